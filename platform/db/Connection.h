@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,15 @@ struct RowDelta {
   std::vector<FieldDelta> fields;  // data fields only, in field order
 };
 
-// The connection a client dataset reaches its provider through.
+// Who logged in, as the server answers it when a session opens.
+struct TLoginInfo {
+  std::string userCode;      // the user's code (login name as stored)
+  std::string userType;      // the user's type, one letter or code of the rights table
+  std::string companyCode;   // the user's default company, as text
+  std::string driver;        // the database driver's name ("SQLITE")
+};
+
+// The connection a client dataset reaches its provider through: one open session.
 class IAppServerConnection {
  public:
   virtual ~IAppServerConnection() = default;
@@ -71,6 +81,18 @@ class IAppServerConnection {
 
   // Late-bound server method by name; arguments may be written back (by reference).
   virtual rtl::Variant CallMethod(const std::string& name, std::vector<rtl::Variant>& args) = 0;
+
+  virtual TLoginInfo Login() const = 0;
 };
+
+// Opens a session on an application server: server = the database location (a path for the
+// embedded SQLite server), user and password checked by the server. Raises EDatabaseError when
+// the server refuses the login.
+using TConnector = std::function<std::shared_ptr<IAppServerConnection>(
+    const std::string& server, const std::string& user, const std::string& password)>;
+
+// The server library registers its connector; SDCOMConnection uses the registered one.
+void RegisterConnector(TConnector connector);
+const TConnector& RegisteredConnector();
 
 }  // namespace db
