@@ -75,6 +75,10 @@ class TComponent : public TObject {
   // A reference to another component by name (e.g. DataSource = DtsNmContr) is resolved after
   // the whole resource is read; classes override to accept theirs.
   virtual void SetReference(const std::string& name, TComponent* target);
+  // The visual parent given by the resource reader (the object whose body declares this one);
+  // controls take it as their Parent, non-visual components ignore it.
+  virtual void SetParentComponent(TComponent* /*parent*/) {}
+  virtual TComponent* GetParentComponent() const { return nullptr; }
   // Called once the stored resource of this component (and its children) is fully read.
   virtual void Loaded() {}
   // A component in the same tree is being freed: clear references to it.
