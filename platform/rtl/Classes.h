@@ -16,7 +16,9 @@ class TObject {
  public:
   virtual ~TObject() = default;
   virtual std::string ClassName() const { return "TObject"; }
-  // Most derived class first, then its ancestors, for "is a" tests by name.
+  // "Is a" test by class name (letter case ignored). The base knows "TObject" and ClassName();
+  // a class with named ancestors overrides it as
+  //   return SameName(className, "TMine") || Base::InheritsFrom(className);
   virtual bool InheritsFrom(const std::string& className) const;
 };
 
@@ -55,19 +57,21 @@ class TComponent : public TObject {
   std::string ClassName() const override { return "TComponent"; }
 
   const std::string& Name() const { return name_; }
+  // A valid identifier or empty; raises rtl::Exception when another owned component of the owner
+  // has the name already.
   void SetName(const std::string& name);
   int Tag = 0;
   TComponent* Owner() const { return owner_; }
 
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Components(int i) const { return components_.at(i); }
-  // By name, letter case ignored; nullptr when absent.
+  // Among the owned components, by name, letter case ignored; nullptr when absent.
   TComponent* FindComponent(const std::string& name) const;
   void InsertComponent(TComponent* c);
   void RemoveComponent(TComponent* c);
 
-  // Sets a property by (possibly dotted) name; raises rtl::Exception
-  // "Property X does not exist in class Y" for an unknown one. Classes override and call the base.
+  // Sets a property by (possibly dotted) name; the base knows Name and Tag and raises
+  // rtl::Exception "Property X does not exist in TClass" otherwise. Classes override and call the base.
   virtual void SetProperty(const std::string& name, const TPropValue& value);
   // Binds an event by name to a handler; raises for an unknown event or a handler of the wrong
   // signature. The handler comes from a published-method table (see TPublished).
@@ -81,7 +85,8 @@ class TComponent : public TObject {
   virtual TComponent* GetParentComponent() const { return nullptr; }
   // Called once the stored resource of this component (and its children) is fully read.
   virtual void Loaded() {}
-  // A component in the same tree is being freed: clear references to it.
+  // A component in the same tree (that of the root owner) is about to be freed: clear references
+  // to it. Called from the freed one's destructor, so only compare the pointer.
   virtual void FreeNotification(TComponent* freed);
 
   // Published methods (event handlers) of this object by name; empty when absent.
@@ -113,6 +118,13 @@ class TPublished {
         : name(std::move(n)),
           bind([m](C* self) -> std::any {
             K* obj = static_cast<K*>(self);
+            return std::function<R(A...)>([obj, m](A... a) { return (obj->*m)(a...); });
+          }) {}
+    template <class R, class K, class... A>
+    Entry(std::string n, R (K::*m)(A...) const)
+        : name(std::move(n)),
+          bind([m](C* self) -> std::any {
+            const K* obj = static_cast<const K*>(self);
             return std::function<R(A...)>([obj, m](A... a) { return (obj->*m)(a...); });
           }) {}
   };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace rtl {
@@ -21,9 +22,19 @@ bool IsValidDate(int year, int month, int day);
 TDateTime Date();  // today, time 0
 TDateTime Now();   // local date and time
 TDateTime DateOf(TDateTime d);  // time part dropped
+TDateTime TimeOf(TDateTime d);  // date part dropped
+// 1 = Sunday ... 7 = Saturday.
+int DayOfWeek(TDateTime d);
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+// Replaces the clock behind Now() and Date() (tests fix the day); ResetClock restores local time.
+void SetClock(std::function<TDateTime()> clock);
+void ResetClock();
 
 // Patterns: d dd ddd dddd m mm mmm mmmm (M as m) yy yyyy (Y as y) h hh n nn s ss z zzz,
-// "/" = date separator, ":" = time separator, quoted text literal.
+// "/" = date separator, ":" = time separator, quoted text literal; m or mm right after h or hh
+// is minutes; ddddd / dddddd = short / long date, c = short date and long time (time left out at
+// midnight), t / tt = short / long time; an empty format means c.
 std::string FormatDateTime(const std::string& format, TDateTime d);
 // Under the process-wide short date format.
 std::string DateToStr(TDateTime d);
@@ -31,6 +42,7 @@ std::string DateTimeToStr(TDateTime d);
 TDateTime StrToDate(const std::string& text);       // raises EConvertError naming the text
 TDateTime StrToDateTime(const std::string& text);   // date, optionally followed by a time
 bool TryStrToDate(const std::string& text, TDateTime& out);
+bool TryStrToDateTime(const std::string& text, TDateTime& out);
 // ISO text "yyyy-mm-dd[ hh:nn:ss[.zzz]]", as the database stores dates.
 std::string DateTimeToIso(TDateTime d);
 bool TryIsoToDateTime(const std::string& text, TDateTime& out);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "DateTime.h"
@@ -24,6 +26,20 @@ class Variant {
   Variant(const char* v);
   Variant(std::string v);
   Variant(TDateTime v);
+  // Any other integer type (long long, unsigned, ...) as Variant(int64_t); a char as one-letter text.
+  template <class T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int16_t> &&
+             !std::is_same_v<T, int32_t> && !std::is_same_v<T, int64_t>)
+  Variant(T v) {
+    if constexpr (std::is_same_v<T, char>) {
+      *this = Variant(std::string(1, v));
+    } else if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int64_t)) {
+      *this = v > static_cast<T>(std::numeric_limits<int64_t>::max()) ? Variant(static_cast<double>(v))
+                                                                      : Variant(static_cast<int64_t>(v));
+    } else {
+      *this = Variant(static_cast<int64_t>(v));
+    }
+  }
 
   static Variant Null();
   // An array with bounds low..high of Empty elements; an empty array is 0..-1.
@@ -37,8 +53,9 @@ class Variant {
   bool IsArray() const { return type_ == VarType::Array; }
   bool IsNumeric() const;  // SmallInt, Integer, Double, Extended (Boolean not)
 
-  // Conversions with the runtime's rules. Empty converts to 0 / "" / false; Null raises
-  // (except AsString on Null raises too: callers that want "" test IsNull first).
+  // Conversions with the runtime's rules. Empty converts to 0 / "" / false; Null raises, AsString
+  // included (callers that want "" test IsNull first or use VarToStr). Boolean True reads as -1 as a
+  // number; texts read as numbers by StrToInt/StrToFloat and as Booleans by "True"/"False" or a number.
   bool AsBoolean() const;
   int32_t AsInteger() const;   // floats are rounded (banker's), texts parsed
   int64_t AsInt64() const;
@@ -53,7 +70,8 @@ class Variant {
   Variant& operator[](int index);
   const Variant& operator[](int index) const;
 
-  // Value equality: numbers across numeric types, texts exactly, Null only equals Null.
+  // Value equality: numbers and dates across numeric types by value, texts exactly, Booleans with
+  // Booleans, arrays element by element; Empty only equals Empty, Null only equals Null.
   friend bool operator==(const Variant& a, const Variant& b);
   friend bool operator!=(const Variant& a, const Variant& b) { return !(a == b); }
   // Text for traces and messages: "Null", "Empty", or AsString.
@@ -77,7 +95,7 @@ inline bool VarIsNull(const Variant& v) { return v.IsNull(); }
 inline bool VarIsEmpty(const Variant& v) { return v.IsEmpty(); }
 inline bool VarIsArray(const Variant& v) { return v.IsArray(); }
 inline Variant VarArrayOf(std::vector<Variant> items) { return Variant::ArrayOf(std::move(items)); }
-// Null becomes def (the module's explicit "null reads as ..." places).
+// Null and Empty read as "" (the module's explicit "null reads as ..." places).
 inline std::string VarToStr(const Variant& v) { return v.IsEmptyOrNull() ? std::string() : v.AsString(); }
 
 }  // namespace rtl
