@@ -378,6 +378,7 @@ class Parser {
         }
         return v;
       case Tok::Ident:
+        if (SameKeyword(cur_.text, "end")) break;  // "Left =" with nothing after it
         if (SameKeyword(cur_.text, "True") || SameKeyword(cur_.text, "False")) {
           v.kind = K::Bool;
           v.b = SameKeyword(cur_.text, "True");
