@@ -43,6 +43,10 @@ bool TObject::InheritsFrom(const std::string& className) const {
   return SameName(className, "TObject") || SameName(className, ClassName());
 }
 
+bool TComponent::InheritsFrom(const std::string& className) const {
+  return SameName(className, "TComponent") || TObject::InheritsFrom(className);
+}
+
 // --- TPropValue ---------------------------------------------------------------------------
 
 long long TPropValue::AsInt() const {

@@ -55,6 +55,7 @@ class TComponent : public TObject {
   TComponent& operator=(const TComponent&) = delete;
 
   std::string ClassName() const override { return "TComponent"; }
+  bool InheritsFrom(const std::string& className) const override;
 
   const std::string& Name() const { return name_; }
   // A valid identifier or empty; raises rtl::Exception when another owned component of the owner
