@@ -1,0 +1,31 @@
+#include "server/AppServer.h"
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+
+#include "server/ServerSession.h"
+
+namespace srv {
+
+TAppServer::TAppServer(std::string databasePath) : path_(std::move(databasePath)) {}
+
+std::shared_ptr<TAppServer> TAppServer::ForDatabase(const std::string& databasePath) {
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<TAppServer>> servers;
+  std::error_code ec;
+  std::string key = std::filesystem::weakly_canonical(databasePath, ec).string();
+  if (ec || key.empty()) key = databasePath;
+  std::lock_guard lock(mutex);
+  std::erase_if(servers, [](const auto& entry) { return entry.second.expired(); });
+  if (auto existing = servers[key].lock()) return existing;
+  auto server = std::make_shared<TAppServer>(databasePath);
+  servers[key] = server;
+  return server;
+}
+
+std::shared_ptr<db::IAppServerConnection> TAppServer::Connect(const std::string& user, const std::string& password) {
+  return std::make_shared<TServerSession>(shared_from_this(), user, password);
+}
+
+}  // namespace srv

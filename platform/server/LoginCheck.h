@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "db/Connection.h"
+#include "server/SqlBackend.h"
+
+namespace srv {
+
+// The one message of a refused login: it never tells whether the user or the password was wrong.
+inline constexpr const char* kLoginRefused = "Usuario o contraseña no válidos";
+
+// Checks the user (trimmed, any letter case) and password against the stored hash of an active
+// user; answers who logged in. Raises EDatabaseError(kLoginRefused) otherwise. The password is
+// neither kept nor put into any message.
+db::TLoginInfo CheckLogin(ISqlDatabase& db, const std::string& user, const std::string& password);
+
+}  // namespace srv

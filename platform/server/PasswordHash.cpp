@@ -1,0 +1,39 @@
+#include "server/PasswordHash.h"
+
+#include <sodium.h>
+
+#include "rtl/Exceptions.h"
+
+namespace srv {
+namespace {
+
+void EnsureSodium() {
+  static const bool ready = sodium_init() >= 0;
+  if (!ready) throw rtl::EDatabaseError("No se pudo iniciar la biblioteca criptográfica");
+}
+
+}  // namespace
+
+std::string HashPassword(const std::string& password, THashCost cost) {
+  EnsureSodium();
+  if (password.empty()) throw rtl::EDatabaseError("La contraseña no puede estar vacía");
+  unsigned long long ops = cost == THashCost::Fast ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+  size_t mem = cost == THashCost::Fast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+  char out[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(out, password.data(), password.size(), ops, mem) != 0)
+    throw rtl::EDatabaseError("No hay memoria suficiente para cifrar la contraseña");
+  return out;
+}
+
+bool VerifyPassword(const std::string& storedHash, const std::string& password) {
+  EnsureSodium();
+  if (storedHash.empty() || storedHash.size() >= crypto_pwhash_STRBYTES || password.empty()) return false;
+  return crypto_pwhash_str_verify(storedHash.c_str(), password.data(), password.size()) == 0;
+}
+
+void WipeSecret(std::string& secret) {
+  if (!secret.empty()) sodium_memzero(secret.data(), secret.size());
+  secret.clear();
+}
+
+}  // namespace srv

@@ -1,0 +1,252 @@
+#include "server/SqliteBackend.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "rtl/SysUtils.h"
+
+namespace srv {
+namespace {
+
+SqlErrorKind KindOf(int extendedCode) {
+  switch (extendedCode) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+    case SQLITE_CONSTRAINT_UNIQUE:
+      return SqlErrorKind::DuplicateKey;
+    case SQLITE_CONSTRAINT_NOTNULL:
+      return SqlErrorKind::MissingValue;
+    case SQLITE_AUTH:
+      return SqlErrorKind::NotAuthorized;
+    default:
+      break;
+  }
+  int primary = extendedCode & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SqlErrorKind::Busy;
+  if (primary == SQLITE_AUTH) return SqlErrorKind::NotAuthorized;
+  return SqlErrorKind::Other;
+}
+
+[[noreturn]] void Fail(sqlite3* db) {
+  throw ESqlError(sqlite3_errmsg(db), KindOf(sqlite3_extended_errcode(db)));
+}
+
+// Whatever follows the first statement must be blanks, semicolons or comments.
+bool OnlyBlanksLeft(const char* p) {
+  while (*p) {
+    if (static_cast<unsigned char>(*p) <= ' ' || *p == ';') {
+      ++p;
+    } else if (p[0] == '-' && p[1] == '-') {
+      while (*p && *p != '\n') ++p;
+    } else if (p[0] == '/' && p[1] == '*') {
+      p += 2;
+      while (*p && !(p[0] == '*' && p[1] == '/')) ++p;
+      if (*p) p += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+struct AuthorizerContext {
+  StatementOrigin origin;
+  std::vector<std::string>* tables;
+};
+
+void NoteTable(std::vector<std::string>& tables, const char* name) {
+  if (!name || rtl::SameText(std::string_view(name).substr(0, 7), "sqlite_")) return;
+  for (const auto& t : tables)
+    if (rtl::SameText(t, name)) return;
+  tables.emplace_back(name);
+}
+
+int Authorize(void* data, int action, const char* a1, const char*, const char*, const char* trigger) {
+  auto* ctx = static_cast<AuthorizerContext*>(data);
+  switch (action) {
+    case SQLITE_READ:
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+      if (!trigger) NoteTable(*ctx->tables, a1);
+      return SQLITE_OK;
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+      return SQLITE_OK;
+    default:
+      // A client text that would change the schema, the transaction or the engine is refused:
+      // the unit of work belongs to the server.
+      return ctx->origin == StatementOrigin::Client ? SQLITE_DENY : SQLITE_OK;
+  }
+}
+
+class SqliteStatement final : public ISqlStatement {
+ public:
+  SqliteStatement(sqlite3* db, sqlite3_stmt* st, std::vector<std::string> tables)
+      : db_(db), st_(st), tables_(std::move(tables)) {}
+  ~SqliteStatement() override { sqlite3_finalize(st_); }
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  int ParamCount() const override { return sqlite3_bind_parameter_count(st_); }
+
+  std::string ParamName(int index) const override {
+    const char* name = sqlite3_bind_parameter_name(st_, index);
+    return name ? std::string(name + 1) : std::string();
+  }
+
+  void Bind(int index, const SqlValue& v) override {
+    int rc = SQLITE_OK;
+    switch (v.kind) {
+      case SqlValueKind::Null: rc = sqlite3_bind_null(st_, index); break;
+      case SqlValueKind::Integer: rc = sqlite3_bind_int64(st_, index, v.integer); break;
+      case SqlValueKind::Float: rc = sqlite3_bind_double(st_, index, v.real); break;
+      case SqlValueKind::Text:
+        rc = sqlite3_bind_text(st_, index, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+        break;
+      case SqlValueKind::Blob:
+        rc = sqlite3_bind_blob(st_, index, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    if (rc != SQLITE_OK) Fail(db_);
+  }
+
+  bool Step() override {
+    int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    Fail(db_);
+  }
+
+  int ColumnCount() const override { return sqlite3_column_count(st_); }
+  std::string ColumnName(int col) const override {
+    const char* name = sqlite3_column_name(st_, col);
+    return name ? name : "";
+  }
+  std::string ColumnDeclType(int col) const override {
+    const char* decl = sqlite3_column_decltype(st_, col);
+    return decl ? decl : "";
+  }
+
+  SqlValue Column(int col) const override {
+    switch (sqlite3_column_type(st_, col)) {
+      case SQLITE_INTEGER: return SqlValue::Int(sqlite3_column_int64(st_, col));
+      case SQLITE_FLOAT: return SqlValue::Float(sqlite3_column_double(st_, col));
+      case SQLITE_TEXT: {
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+        return SqlValue::Text(std::string(p, static_cast<size_t>(sqlite3_column_bytes(st_, col))));
+      }
+      case SQLITE_BLOB: {
+        auto* p = static_cast<const char*>(sqlite3_column_blob(st_, col));
+        return SqlValue::Blob(p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st_, col))) : "");
+      }
+      default: return SqlValue::Null();
+    }
+  }
+
+  bool ReadOnly() const override { return sqlite3_stmt_readonly(st_) != 0; }
+  const std::vector<std::string>& Tables() const override { return tables_; }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* st_;
+  std::vector<std::string> tables_;
+};
+
+class SqliteDatabase final : public ISqlDatabase {
+ public:
+  explicit SqliteDatabase(sqlite3* db) : db_(db) {}
+  ~SqliteDatabase() override {
+    if (InTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+  }
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+  std::unique_ptr<ISqlStatement> Prepare(const std::string& sql, StatementOrigin origin) override {
+    std::vector<std::string> tables;
+    AuthorizerContext ctx{origin, &tables};
+    sqlite3_set_authorizer(db_, &Authorize, &ctx);
+    sqlite3_stmt* st = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &tail);
+    sqlite3_set_authorizer(db_, nullptr, nullptr);
+    if (rc != SQLITE_OK) Fail(db_);
+    if (!st) throw ESqlError("El texto de la instrucción está vacío", SqlErrorKind::Other);
+    if (tail && !OnlyBlanksLeft(tail)) {
+      sqlite3_finalize(st);
+      throw ESqlError("El texto debe tener una sola instrucción", SqlErrorKind::Other);
+    }
+    return std::make_unique<SqliteStatement>(db_, st, std::move(tables));
+  }
+
+  void ExecScript(const std::string& sql) override {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+      std::string message = err ? err : sqlite3_errmsg(db_);
+      sqlite3_free(err);
+      throw ESqlError(message, KindOf(sqlite3_extended_errcode(db_)));
+    }
+  }
+
+  int64_t Changes() const override { return sqlite3_changes64(db_); }
+
+  void Begin() override { ExecScript("BEGIN IMMEDIATE"); }
+  void Commit() override { ExecScript("COMMIT"); }
+  void Rollback() override {
+    if (InTransaction()) ExecScript("ROLLBACK");
+  }
+  bool InTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
+  void Savepoint(const std::string& name) override { ExecScript("SAVEPOINT " + name); }
+  void ReleaseSavepoint(const std::string& name) override { ExecScript("RELEASE " + name); }
+  void RollbackToSavepoint(const std::string& name) override { ExecScript("ROLLBACK TO " + name); }
+
+  std::string FindTable(const std::string& name) override {
+    auto st = Prepare("SELECT name FROM sqlite_schema WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE",
+                      StatementOrigin::Server);
+    st->Bind(1, SqlValue::Text(name));
+    return st->Step() ? st->Column(0).text : std::string();
+  }
+
+  std::vector<TableColumn> TableColumns(const std::string& table) override {
+    auto st = Prepare("SELECT name, type FROM pragma_table_info(?1)", StatementOrigin::Server);
+    st->Bind(1, SqlValue::Text(table));
+    std::vector<TableColumn> columns;
+    while (st->Step()) columns.push_back({st->Column(0).text, st->Column(1).text});
+    return columns;
+  }
+
+  std::string EngineName() const override { return "SQLITE"; }
+
+ private:
+  sqlite3* db_;
+};
+
+}  // namespace
+
+std::unique_ptr<ISqlDatabase> OpenSqliteDatabase(const std::string& path, OpenMode mode) {
+  if (mode == OpenMode::Existing && !std::filesystem::is_regular_file(path))
+    throw ESqlError("No existe la base de datos '" + path + "'", SqlErrorKind::Other);
+  int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = raw ? sqlite3_errmsg(raw) : "sin memoria";
+    sqlite3_close_v2(raw);
+    throw ESqlError("No se puede abrir la base de datos '" + path + "': " + message, SqlErrorKind::Other);
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, 5000);
+  auto db = std::make_unique<SqliteDatabase>(raw);
+  // A file that is not a database fails here rather than at the first query.
+  try {
+    db->Prepare("SELECT count(*) FROM sqlite_schema", StatementOrigin::Server)->Step();
+  } catch (const ESqlError& e) {
+    throw ESqlError("No se puede abrir la base de datos '" + path + "': " + e.Message(), e.Kind());
+  }
+  return db;
+}
+
+}  // namespace srv

@@ -1,0 +1,260 @@
+#include "server/ValueCodec.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "rtl/Exceptions.h"
+#include "rtl/SysUtils.h"
+
+namespace srv {
+namespace {
+
+using db::TFieldType;
+
+bool ParseInteger(std::string_view s, int64_t& out) {
+  std::string t = rtl::Trim(s);
+  if (t.empty()) return false;
+  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+  return ec == std::errc() && p == t.data() + t.size();
+}
+
+bool ParseReal(std::string_view s, double& out) {
+  std::string t = rtl::Trim(s);
+  if (t.empty()) return false;
+  auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+  return ec == std::errc() && p == t.data() + t.size();
+}
+
+rtl::Variant IntegerVariant(int64_t v, TFieldType type) {
+  if (type == TFieldType::SmallInt && v >= INT16_MIN && v <= INT16_MAX) return rtl::Variant(static_cast<int16_t>(v));
+  if (v >= INT32_MIN && v <= INT32_MAX) return rtl::Variant(static_cast<int32_t>(v));
+  return rtl::Variant(v);
+}
+
+// The shape the database stores: digits and separators at fixed places.
+bool HasDateShape(std::string_view s) {
+  auto digit = [&](size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+  auto at = [&](size_t i, char c) { return i < s.size() && s[i] == c; };
+  if (s.size() < 10) return false;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (!digit(i)) return false;
+  if (!at(4, '-') || !at(7, '-')) return false;
+  if (s.size() == 10) return true;
+  if (s.size() < 19 || !at(10, ' ') || !at(13, ':') || !at(16, ':')) return false;
+  for (size_t i : {11, 12, 14, 15, 17, 18})
+    if (!digit(i)) return false;
+  if (s.size() == 19) return true;
+  if (!at(19, '.') || s.size() == 20) return false;
+  for (size_t i = 20; i < s.size(); ++i)
+    if (!digit(i)) return false;
+  return true;
+}
+
+std::string TypeName(TFieldType t) {
+  switch (t) {
+    case TFieldType::SmallInt: return "smallint";
+    case TFieldType::Integer: return "integer";
+    default: return "";
+  }
+}
+
+[[noreturn]] void BadValue(const rtl::Variant& v, std::string_view column) {
+  throw rtl::EDatabaseError("El valor '" + v.DebugText() + "' no es válido para la columna " + std::string(column));
+}
+
+int64_t CheckedInteger(const rtl::Variant& v, TFieldType type, Limits limits, std::string_view column) {
+  int64_t n = 0;
+  try {
+    n = v.AsInt64();
+  } catch (const rtl::Exception&) {
+    BadValue(v, column);
+  }
+  if (limits == Limits::Check) {
+    bool fits = type == TFieldType::SmallInt ? (n >= INT16_MIN && n <= INT16_MAX) : (n >= INT32_MIN && n <= INT32_MAX);
+    if (!fits)
+      throw rtl::EDatabaseError("El valor " + std::to_string(n) + " no cabe en la columna " + std::string(column) +
+                                " (" + TypeName(type) + ")");
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string DateTimeText(rtl::TDateTime d) {
+  int y, m, day, h, n, s, ms;
+  rtl::DecodeDate(d, y, m, day);
+  rtl::DecodeTime(d, h, n, s, ms);
+  char buf[40];
+  if (ms != 0)
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, day, h, n, s, ms);
+  else
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, day, h, n, s);
+  return buf;
+}
+
+bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out) {
+  return HasDateShape(text) && rtl::TryIsoToDateTime(std::string(text), out);
+}
+
+size_t Utf8Length(std::string_view s) {
+  size_t n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+rtl::Variant ToVariant(const SqlValue& v, const ColumnType& type) {
+  if (v.kind == SqlValueKind::Null) return rtl::Variant::Null();
+  switch (type.type) {
+    case TFieldType::SmallInt:
+    case TFieldType::Integer: {
+      int64_t n = 0;
+      if (v.kind == SqlValueKind::Integer) return IntegerVariant(v.integer, type.type);
+      if (v.kind == SqlValueKind::Float && std::nearbyint(v.real) == v.real && std::fabs(v.real) < 9e15)
+        return IntegerVariant(static_cast<int64_t>(v.real), type.type);
+      if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
+      if (ParseInteger(v.text, n)) return IntegerVariant(n, type.type);
+      return rtl::Variant(v.text);
+    }
+    case TFieldType::Float: {
+      double d = 0;
+      if (v.kind == SqlValueKind::Integer) return rtl::Variant(static_cast<double>(v.integer));
+      if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
+      if (ParseReal(v.text, d)) return rtl::Variant(d);
+      return rtl::Variant(v.text);
+    }
+    case TFieldType::DateTime: {
+      rtl::TDateTime d;
+      if (v.kind == SqlValueKind::Integer) return rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer)));
+      if (v.kind == SqlValueKind::Float) return rtl::Variant(rtl::TDateTime(v.real));
+      if (TryDateTimeFromText(v.text, d)) return rtl::Variant(d);
+      return rtl::Variant(v.text);
+    }
+    case TFieldType::Boolean:
+      if (v.kind == SqlValueKind::Integer) return rtl::Variant(v.integer != 0);
+      if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real != 0);
+      return rtl::Variant(v.text);
+    case TFieldType::FixedChar:
+    case TFieldType::String:
+    case TFieldType::Blob:
+    case TFieldType::Unknown: {
+      std::string text;
+      if (v.kind == SqlValueKind::Integer) {
+        text = std::to_string(v.integer);
+        if (type.type == TFieldType::Unknown) return IntegerVariant(v.integer, TFieldType::Integer);
+      } else if (v.kind == SqlValueKind::Float) {
+        if (type.type == TFieldType::Unknown) return rtl::Variant(v.real);
+        text = rtl::FloatToStr(v.real);
+      } else {
+        text = v.text;
+      }
+      if (type.type == TFieldType::FixedChar) text = rtl::TrimRight(text);
+      return rtl::Variant(std::move(text));
+    }
+  }
+  return rtl::Variant(v.text);
+}
+
+SqlValue FromVariant(const rtl::Variant& v) {
+  using rtl::VarType;
+  switch (v.Type()) {
+    case VarType::Empty:
+    case VarType::Null: return SqlValue::Null();
+    case VarType::Boolean: return SqlValue::Int(v.AsBoolean() ? 1 : 0);
+    case VarType::SmallInt:
+    case VarType::Integer: return SqlValue::Int(v.AsInt64());
+    case VarType::Double:
+    case VarType::Extended: return SqlValue::Float(v.AsFloat());
+    case VarType::String: return SqlValue::Text(v.AsString());
+    case VarType::DateTime: return SqlValue::Text(DateTimeText(v.AsDateTime()));
+    case VarType::Array: break;
+  }
+  throw rtl::EDatabaseError("Un arreglo no puede enviarse como valor de una columna o un parámetro");
+}
+
+SqlValue ToColumnValue(const rtl::Variant& v, const ColumnType& type, Limits limits, std::string_view column) {
+  if (v.IsEmptyOrNull()) return SqlValue::Null();
+  if (v.IsArray()) return FromVariant(v);  // raises
+  switch (type.type) {
+    case TFieldType::SmallInt:
+    case TFieldType::Integer:
+      return SqlValue::Int(CheckedInteger(v, type.type, limits, column));
+    case TFieldType::Float:
+      try {
+        return SqlValue::Float(v.AsFloat());
+      } catch (const rtl::Exception&) {
+        BadValue(v, column);
+      }
+    case TFieldType::Boolean:
+      try {
+        return SqlValue::Int(v.AsBoolean() ? 1 : 0);
+      } catch (const rtl::Exception&) {
+        BadValue(v, column);
+      }
+    case TFieldType::DateTime: {
+      rtl::TDateTime d;
+      if (v.Type() == rtl::VarType::DateTime) return SqlValue::Text(DateTimeText(v.AsDateTime()));
+      if (v.IsNumeric()) return SqlValue::Text(DateTimeText(rtl::TDateTime(v.AsFloat())));
+      if (v.Type() == rtl::VarType::String && TryDateTimeFromText(rtl::Trim(v.AsString()), d))
+        return SqlValue::Text(DateTimeText(d));
+      try {
+        return SqlValue::Text(DateTimeText(v.AsDateTime()));
+      } catch (const rtl::Exception&) {
+        BadValue(v, column);
+      }
+    }
+    case TFieldType::Blob:
+      return SqlValue::Blob(v.AsString());
+    case TFieldType::String:
+    case TFieldType::FixedChar: {
+      std::string text = v.Type() == rtl::VarType::DateTime ? DateTimeText(v.AsDateTime()) : v.AsString();
+      if (type.type == TFieldType::FixedChar) text = rtl::TrimRight(text);
+      if (limits == Limits::Check && type.size > 0 && Utf8Length(text) > static_cast<size_t>(type.size))
+        throw rtl::EDatabaseError("El texto '" + text + "' excede los " + std::to_string(type.size) +
+                                  " caracteres de la columna " + std::string(column));
+      return SqlValue::Text(std::move(text));
+    }
+    case TFieldType::Unknown:
+      return FromVariant(v);
+  }
+  return FromVariant(v);
+}
+
+void TypeGuess::See(const SqlValue& v) {
+  if (v.kind == SqlValueKind::Null) return;
+  any_ = true;
+  rtl::TDateTime d;
+  switch (v.kind) {
+    case SqlValueKind::Integer:
+      allDate_ = false;
+      if (v.integer < INT32_MIN || v.integer > INT32_MAX) allInteger_ = false;
+      break;
+    case SqlValueKind::Float:
+      allDate_ = false;
+      allInteger_ = false;
+      break;
+    case SqlValueKind::Text:
+      allInteger_ = allNumber_ = false;
+      if (allDate_ && !TryDateTimeFromText(v.text, d)) allDate_ = false;
+      longest_ = std::max(longest_, Utf8Length(v.text));
+      break;
+    case SqlValueKind::Blob:
+      anyBlob_ = true;
+      allInteger_ = allNumber_ = allDate_ = false;
+      break;
+    case SqlValueKind::Null: break;
+  }
+}
+
+ColumnType TypeGuess::Result() const {
+  if (!any_) return {TFieldType::String, kUnsizedTextWidth};
+  if (anyBlob_) return {TFieldType::Blob, 0};
+  if (allInteger_) return {TFieldType::Integer, 0};
+  if (allNumber_) return {TFieldType::Float, 0};
+  if (allDate_) return {TFieldType::DateTime, 0};
+  return {TFieldType::String, static_cast<int>(std::max<size_t>(longest_, kUnsizedTextWidth))};
+}
+
+}  // namespace srv
