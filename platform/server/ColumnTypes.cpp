@@ -14,7 +14,9 @@ int SizeOf(std::string_view decl, int fallback) {
   if (open == std::string_view::npos) return fallback;
   int n = 0;
   bool any = false;
-  for (size_t i = open + 1; i < decl.size() && std::isdigit(static_cast<unsigned char>(decl[i])); ++i) {
+  size_t start = open + 1;
+  while (start < decl.size() && decl[start] == ' ') ++start;
+  for (size_t i = start; i < decl.size() && std::isdigit(static_cast<unsigned char>(decl[i])); ++i) {
     n = n * 10 + (decl[i] - '0');
     any = true;
     if (n > 1'000'000) break;

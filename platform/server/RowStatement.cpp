@@ -28,7 +28,7 @@ Target Resolve(const db::FieldDelta& f, const std::vector<TableColumn>& columns)
 // the column (text typed into a number column by hand), as it was read.
 SqlValue StoredValue(const rtl::Variant& v, const Target& t) {
   try {
-    return ToColumnValue(v, t.type, Limits::Ignore, t.column->name);
+    return ToColumnValue(v, t.type, Limits::Ignore, "la columna " + t.column->name);
   } catch (const rtl::EDatabaseError&) {
     return FromVariant(v);
   }
@@ -59,7 +59,7 @@ TRowStatement BuildRowStatement(const db::RowDelta& delta, const std::string& ta
       if (!t.column) NoColumn(table, f->name);
       names += (names.empty() ? "" : ", ") + t.column->name;
       marks += marks.empty() ? "?" : ", ?";
-      out.values.push_back(ToColumnValue(f->newValue, t.type, Limits::Check, t.column->name));
+      out.values.push_back(ToColumnValue(f->newValue, t.type, Limits::Check, "la columna " + t.column->name));
     }
     out.sql = names.empty() ? "INSERT INTO " + table + " DEFAULT VALUES"
                             : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
@@ -72,7 +72,7 @@ TRowStatement BuildRowStatement(const db::RowDelta& delta, const std::string& ta
       if (!f->inUpdate || f->newValue.IsEmpty()) continue;
       Target t = Resolve(*f, columns);
       if (!t.column) NoColumn(table, f->name);
-      SqlValue now = ToColumnValue(f->newValue, t.type, Limits::Check, t.column->name);
+      SqlValue now = ToColumnValue(f->newValue, t.type, Limits::Check, "la columna " + t.column->name);
       if (now == StoredValue(f->oldValue, t)) continue;
       set += (set.empty() ? "" : ", ") + t.column->name + " = ?";
       out.values.push_back(std::move(now));

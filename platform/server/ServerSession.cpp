@@ -118,7 +118,7 @@ void TServerSession::BindParams(ISqlStatement& st, const std::string& sql, const
 
     SqlValue v = given->type == db::TFieldType::Unknown
                      ? FromVariant(given->value)
-                     : ToColumnValue(given->value, ColumnType{given->type, 0}, Limits::Check, "del parámetro " + name);
+                     : ToColumnValue(given->value, ColumnType{given->type, 0}, Limits::Check, "el parámetro " + name);
     // What the parameter meets decides how it is stored there: fixed-width text without its
     // trailing blanks, a day number as a date text.
     auto it = neighbours.find(rtl::LowerCase(name));
@@ -237,7 +237,8 @@ int TServerSession::Execute(const std::string& provider, const std::string& comm
 std::string TServerSession::TargetTable(const TProviderDef& provider, const db::RowDelta& delta) {
   std::string name = rtl::Trim(delta.table);
   if (name.empty() && !rtl::Trim(delta.commandText).empty()) {
-    const auto& tables = PrepareClient(delta.commandText)->Tables();
+    auto st = PrepareClient(delta.commandText);
+    const auto& tables = st->Tables();
     if (tables.size() != 1)
       throw rtl::EDatabaseError("No se sabe en qué tabla guardar el registro: la consulta lee " +
                                 std::to_string(tables.size()) + " tablas");

@@ -61,7 +61,7 @@ std::string TypeName(TFieldType t) {
 }
 
 [[noreturn]] void BadValue(const rtl::Variant& v, std::string_view column) {
-  throw rtl::EDatabaseError("El valor '" + v.DebugText() + "' no es válido para la columna " + std::string(column));
+  throw rtl::EDatabaseError("El valor '" + v.DebugText() + "' no es válido para " + std::string(column));
 }
 
 int64_t CheckedInteger(const rtl::Variant& v, TFieldType type, Limits limits, std::string_view column) {
@@ -74,7 +74,7 @@ int64_t CheckedInteger(const rtl::Variant& v, TFieldType type, Limits limits, st
   if (limits == Limits::Check) {
     bool fits = type == TFieldType::SmallInt ? (n >= INT16_MIN && n <= INT16_MAX) : (n >= INT32_MIN && n <= INT32_MAX);
     if (!fits)
-      throw rtl::EDatabaseError("El valor " + std::to_string(n) + " no cabe en la columna " + std::string(column) +
+      throw rtl::EDatabaseError("El valor " + std::to_string(n) + " no cabe en " + std::string(column) +
                                 " (" + TypeName(type) + ")");
   }
   return n;
@@ -213,7 +213,7 @@ SqlValue ToColumnValue(const rtl::Variant& v, const ColumnType& type, Limits lim
       if (type.type == TFieldType::FixedChar) text = rtl::TrimRight(text);
       if (limits == Limits::Check && type.size > 0 && Utf8Length(text) > static_cast<size_t>(type.size))
         throw rtl::EDatabaseError("El texto '" + text + "' excede los " + std::to_string(type.size) +
-                                  " caracteres de la columna " + std::string(column));
+                                  " caracteres de " + std::string(column));
       return SqlValue::Text(std::move(text));
     }
     case TFieldType::Unknown:

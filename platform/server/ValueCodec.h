@@ -29,8 +29,8 @@ enum class Limits { Check, Ignore };
 
 // A value written into, or compared with, a column of the given type: converted to the column's
 // type, fixed-width text right-trimmed. With Limits::Check a number outside the type's range or a
-// text longer than the column raises EDatabaseError naming the column.
-SqlValue ToColumnValue(const rtl::Variant& v, const ColumnType& type, Limits limits, std::string_view column);
+// text longer than the column raises EDatabaseError naming `target` ("la columna nro_cont").
+SqlValue ToColumnValue(const rtl::Variant& v, const ColumnType& type, Limits limits, std::string_view target);
 
 // Number of characters of a UTF-8 text.
 size_t Utf8Length(std::string_view s);

@@ -1,0 +1,129 @@
+#include "ServerFixture.h"
+
+#include <random>
+
+#include "server/DatabaseSetup.h"
+#include "server/SqliteBackend.h"
+
+namespace srvtest {
+namespace {
+
+std::filesystem::path NewFolder() {
+  static std::mt19937_64 rng{std::random_device{}()};
+  auto dir = std::filesystem::temp_directory_path() / ("zn-server-" + std::to_string(rng()));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Built once per run; each test copies it. Removed when the run ends.
+struct TemplateDatabase {
+  std::filesystem::path dir = NewFolder();
+  std::filesystem::path file = dir / "demo.sqlite";
+  TemplateDatabase() {
+    srv::TDatabaseOptions options;
+    options.demoPassword = TestDatabase::Password();
+    options.hashCost = srv::THashCost::Fast;
+    srv::CreateDatabase(file.string(), options);
+  }
+  ~TemplateDatabase() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+const std::filesystem::path& Template() {
+  static const TemplateDatabase db;
+  return db.file;
+}
+
+}  // namespace
+
+const std::string& TestDatabase::Password() {
+  static const std::string password = [] {
+    std::random_device rd;
+    std::string s = "t";
+    for (int i = 0; i < 4; ++i) s += std::to_string(rd());
+    return s;
+  }();
+  return password;
+}
+
+TestDatabase::TestDatabase() : dir_(NewFolder()), path_((dir_ / "test.sqlite").string()) {
+  std::filesystem::copy_file(Template(), path_);
+  server_ = std::make_shared<srv::TAppServer>(path_);
+}
+
+TestDatabase::~TestDatabase() {
+  server_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+std::shared_ptr<db::IAppServerConnection> TestDatabase::Connect() const { return server_->Connect("DEMO", Password()); }
+
+std::vector<std::vector<srv::SqlValue>> TestDatabase::Rows(const std::string& sql) const {
+  auto db = srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing);
+  auto st = db->Prepare(sql, srv::StatementOrigin::Server);
+  std::vector<std::vector<srv::SqlValue>> rows;
+  while (st->Step()) {
+    rows.emplace_back();
+    for (int c = 0; c < st->ColumnCount(); ++c) rows.back().push_back(st->Column(c));
+  }
+  return rows;
+}
+
+int64_t TestDatabase::Count(const std::string& sql) const { return Rows(sql).at(0).at(0).integer; }
+
+void TestDatabase::Run(const std::string& sql) const {
+  srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing)->ExecScript(sql);
+}
+
+db::ParamValue P(std::string name, rtl::Variant value, db::TFieldType type) {
+  return db::ParamValue{std::move(name), type, std::move(value)};
+}
+
+std::string Lines(std::initializer_list<const char*> lines) {
+  std::string s;
+  for (const char* l : lines) s += std::string(l) + "\r\n";
+  return s;
+}
+
+}  // namespace srvtest
+
+namespace srvtest {
+
+std::string ColumnsText(const db::ResultSet& rs) {
+  std::string out;
+  for (const auto& c : rs.columns) {
+    std::string t;
+    switch (c.type) {
+      case db::TFieldType::SmallInt: t = "s"; break;
+      case db::TFieldType::Integer: t = "i"; break;
+      case db::TFieldType::Float: t = "f"; break;
+      case db::TFieldType::DateTime: t = "d"; break;
+      case db::TFieldType::String: t = "S" + std::to_string(c.size); break;
+      case db::TFieldType::FixedChar: t = "C" + std::to_string(c.size); break;
+      case db::TFieldType::Blob: t = "b"; break;
+      case db::TFieldType::Boolean: t = "B"; break;
+      case db::TFieldType::Unknown: t = "?"; break;
+    }
+    out += (out.empty() ? "" : " ") + c.name + ":" + t;
+  }
+  return out;
+}
+
+}  // namespace srvtest
+
+namespace srv {
+
+void PrintTo(const SqlValue& v, std::ostream* os) {
+  switch (v.kind) {
+    case SqlValueKind::Null: *os << "NULL"; break;
+    case SqlValueKind::Integer: *os << v.integer; break;
+    case SqlValueKind::Float: *os << v.real << " (float)"; break;
+    case SqlValueKind::Text: *os << "'" << v.text << "'"; break;
+    case SqlValueKind::Blob: *os << "blob(" << v.text.size() << ")"; break;
+  }
+}
+
+}  // namespace srv

@@ -1,0 +1,105 @@
+// Column types from declarations, parameter neighbours in command texts, and how values are
+// stored: the pieces every provider call goes through.
+
+#include <gtest/gtest.h>
+
+#include "rtl/Exceptions.h"
+#include "server/ColumnTypes.h"
+#include "server/SqlText.h"
+#include "server/ValueCodec.h"
+
+namespace {
+
+using db::TFieldType;
+using srv::ColumnType;
+
+TEST(ColumnTypes, DeclaredTypesGiveTheFieldTypes) {
+  struct Case {
+    const char* decl;
+    TFieldType type;
+    int size;
+  };
+  const Case cases[] = {
+      {"SMALLINT", TFieldType::SmallInt, 0},      {"smallint", TFieldType::SmallInt, 0},
+      {"INTEGER", TFieldType::Integer, 0},        {"INT", TFieldType::Integer, 0},
+      {"DOUBLE PRECISION", TFieldType::Float, 0}, {"FLOAT", TFieldType::Float, 0},
+      {"NUMERIC(12,2)", TFieldType::Float, 0},    {"REAL", TFieldType::Float, 0},
+      {"DATE", TFieldType::DateTime, 0},          {"DATETIME", TFieldType::DateTime, 0},
+      {"TIMESTAMP", TFieldType::DateTime, 0},     {"VARCHAR(12)", TFieldType::String, 12},
+      {"varchar( 40 )", TFieldType::String, 40}, {"CHARACTER VARYING(8)", TFieldType::String, 8},
+      {"CHAR(12)", TFieldType::FixedChar, 12},    {"CHAR", TFieldType::FixedChar, 1},
+      {"TEXT", TFieldType::String, 255},          {"BLOB", TFieldType::Blob, 0},
+      {"BYTEA", TFieldType::Blob, 0},             {"BOOLEAN", TFieldType::Boolean, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.decl);
+    auto t = srv::ColumnTypeFromDecl(c.decl);
+    ASSERT_TRUE(t.has_value());
+    EXPECT_EQ(t->type, c.type);
+    EXPECT_EQ(t->size, c.size);
+  }
+  EXPECT_FALSE(srv::ColumnTypeFromDecl("").has_value());  // an expression
+}
+
+TEST(SqlText, ParametersFindTheColumnTheyMeet) {
+  auto cols = srv::ParamColumns(
+      "update bi_hvint set ind_acti = 'I',fec_deja = :pFecDeja\r\nwhere  cod_empr = :pCodempr \r\n"
+      "and t.nro_cont=:PNROCONT and :pLimite < sue_basi and cod_carg = ':noparam' -- and x = :comentado\r\n"
+      "and COD_VARI IS :cv and nom like :patron and x = 1 + :suelto");
+  std::map<std::string, std::string> expected = {{"pfecdeja", "fec_deja"}, {"pcodempr", "cod_empr"},
+                                                 {"pnrocont", "nro_cont"}, {"plimite", "sue_basi"},
+                                                 {"cv", "COD_VARI"},       {"patron", "nom"}};
+  EXPECT_EQ(cols, expected);
+}
+
+TEST(ValueCodec, DatesAreStoredAsOneTextPerInstant) {
+  struct Case {
+    rtl::TDateTime d;
+    const char* text;
+  };
+  const Case cases[] = {
+      {rtl::TDateTime(0), "1899-12-30 00:00:00"},  // day 0 is a date, not a null
+      {rtl::EncodeDate(2018, 3, 15), "2018-03-15 00:00:00"},
+      {rtl::EncodeDateTime(2024, 2, 29, 23, 59, 58, 0), "2024-02-29 23:59:58"},
+      {rtl::EncodeDateTime(2024, 2, 29, 7, 5, 3, 120), "2024-02-29 07:05:03.120"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(srv::DateTimeText(c.d), c.text);
+    rtl::TDateTime back;
+    ASSERT_TRUE(srv::TryDateTimeFromText(c.text, back));
+    EXPECT_EQ(srv::DateTimeText(back), c.text);  // a read value finds its row again
+  }
+  rtl::TDateTime d;
+  EXPECT_FALSE(srv::TryDateTimeFromText("15/03/2018", d));
+  EXPECT_FALSE(srv::TryDateTimeFromText("2018-02-30 00:00:00", d));
+}
+
+TEST(ValueCodec, WrittenValuesFitTheirColumn) {
+  const ColumnType smallint{TFieldType::SmallInt, 0}, fixed{TFieldType::FixedChar, 12},
+      text{TFieldType::String, 5}, date{TFieldType::DateTime, 0};
+  using srv::Limits;
+  using srv::SqlValue;
+  EXPECT_EQ(srv::ToColumnValue(rtl::Variant("41          "), fixed, Limits::Check, "c"), SqlValue::Text("41"));
+  EXPECT_EQ(srv::ToColumnValue(rtl::Variant("12"), smallint, Limits::Check, "c"), SqlValue::Int(12));
+  EXPECT_EQ(srv::ToColumnValue(rtl::Variant(43205.5), date, Limits::Check, "c"), SqlValue::Text("2018-04-15 12:00:00"));
+  EXPECT_EQ(srv::ToColumnValue(rtl::Variant("ñandú"), text, Limits::Check, "c"), SqlValue::Text("ñandú"));
+  EXPECT_EQ(srv::ToColumnValue(rtl::Variant(), text, Limits::Check, "c"), SqlValue::Null());
+  EXPECT_THROW(srv::ToColumnValue(rtl::Variant(int32_t{40000}), smallint, Limits::Check, "c"), rtl::EDatabaseError);
+  EXPECT_THROW(srv::ToColumnValue(rtl::Variant("abcdef"), text, Limits::Check, "c"), rtl::EDatabaseError);
+  EXPECT_THROW(srv::ToColumnValue(rtl::Variant("doce"), smallint, Limits::Check, "c"), rtl::EDatabaseError);
+}
+
+TEST(ValueCodec, StoredValuesReadAsTheColumnsType) {
+  using srv::SqlValue;
+  EXPECT_EQ(srv::ToVariant(SqlValue::Int(7), {TFieldType::SmallInt, 0}).Type(), rtl::VarType::SmallInt);
+  EXPECT_EQ(srv::ToVariant(SqlValue::Int(7), {TFieldType::Float, 0}), rtl::Variant(7.0));
+  EXPECT_EQ(srv::ToVariant(SqlValue::Text("41   "), {TFieldType::FixedChar, 12}), rtl::Variant("41"));
+  EXPECT_EQ(srv::ToVariant(SqlValue::Text("2018-03-15 00:00:00"), {TFieldType::DateTime, 0}),
+            rtl::Variant(rtl::EncodeDate(2018, 3, 15)));
+  EXPECT_TRUE(srv::ToVariant(SqlValue::Null(), {TFieldType::String, 5}).IsNull());
+  // Text typed into a number column by hand is handed over as it is.
+  EXPECT_EQ(srv::ToVariant(SqlValue::Text("n/a"), {TFieldType::Integer, 0}), rtl::Variant("n/a"));
+}
+
+}  // namespace
