@@ -1,0 +1,50 @@
+#include "ui/CheckBox.h"
+
+#include "ui/detail/Props.h"
+
+namespace ui {
+
+using detail::Is;
+
+TCustomCheckBox::TCustomCheckBox(rtl::TComponent* owner) : TWinControl(owner) {
+  SetTabStop(true);
+  SetBounds(0, 0, 97, 17);
+}
+
+void TCustomCheckBox::SetState(TCheckBoxState state) {
+  if (state == state_) return;
+  state_ = state;
+  Changed("State");
+  Click();
+}
+
+void TCustomCheckBox::Toggle() {
+  switch (state_) {
+    case cbUnchecked: SetState(cbChecked); break;
+    case cbChecked: SetState(AllowGrayed ? cbGrayed : cbUnchecked); break;
+    case cbGrayed: SetState(cbUnchecked); break;
+  }
+}
+
+void TCustomCheckBox::KeyPress(char32_t& key) {
+  TWinControl::KeyPress(key);
+  if (key == U' ') Toggle();
+}
+
+void TCustomCheckBox::SetProperty(const std::string& name, const rtl::TPropValue& value) {
+  if (Is(name, "Checked")) return SetChecked(value.AsBool());
+  if (Is(name, "State"))
+    return SetState(TCheckBoxState(detail::EnumValue(value, {"cbUnchecked", "cbChecked", "cbGrayed"})));
+  if (Is(name, "AllowGrayed")) {
+    AllowGrayed = value.AsBool();
+    return;
+  }
+  if (Is(name, "Alignment")) {
+    alignment_ = TAlignment(detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"}));
+    return Changed("Alignment");
+  }
+  if (detail::InList(name, {"WordWrap", "ParentBackground"})) return;
+  TWinControl::SetProperty(name, value);
+}
+
+}  // namespace ui

@@ -1,0 +1,172 @@
+#include "ui/Edit.h"
+
+#include <algorithm>
+
+#include "rtl/SysUtils.h"
+#include "ui/detail/Props.h"
+#include "ui/detail/Utf8.h"
+
+namespace ui {
+
+using detail::Is;
+
+TCustomEdit::TCustomEdit(rtl::TComponent* owner) : TWinControl(owner) {
+  InitColor(clWindow);
+  SetTabStop(true);
+  SetBounds(0, 0, 121, 21);
+}
+
+std::string TCustomEdit::Cased(const std::string& text) const {
+  switch (charCase_) {
+    case ecUpperCase: return rtl::UpperCase(text);
+    case ecLowerCase: return rtl::LowerCase(text);
+    case ecNormal: break;
+  }
+  return text;
+}
+
+void TCustomEdit::SetText(const std::string& text) {
+  std::string t = Cased(text);
+  Modified = false;
+  if (t == Text()) return;
+  int length = detail::Utf8Length(t);
+  selStart_ = std::min(selStart_, length);
+  selLength_ = 0;
+  TWinControl::SetText(t);
+}
+
+void TCustomEdit::SetTextAsTyped(const std::u32string& text, int caret) {
+  std::string t = detail::Utf8Encode(text);
+  selStart_ = caret;
+  selLength_ = 0;
+  if (t != Text()) {
+    Modified = true;
+    TWinControl::SetText(t);
+  }
+  Changed("Selection");
+}
+
+void TCustomEdit::SetMaxLength(int n) {
+  maxLength_ = std::max(0, n);
+  Changed("MaxLength");
+}
+
+void TCustomEdit::SetReadOnly(bool v) {
+  if (v == readOnly_) return;
+  readOnly_ = v;
+  Changed("ReadOnly");
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase c) {
+  charCase_ = c;
+  Changed("CharCase");
+  if (c != ecNormal) SetText(Text());
+}
+
+void TCustomEdit::SetPasswordChar(char32_t c) {
+  passwordChar_ = c;
+  Changed("PasswordChar");
+}
+
+void TCustomEdit::SetSelStart(int start) {
+  int length = detail::Utf8Length(Text());
+  selStart_ = std::clamp(start, 0, length);
+  selLength_ = 0;
+  Changed("Selection");
+}
+
+void TCustomEdit::SetSelLength(int length) {
+  int total = detail::Utf8Length(Text());
+  selLength_ = std::clamp(length, 0, total - selStart_);
+  Changed("Selection");
+}
+
+void TCustomEdit::SelectAll() {
+  selStart_ = 0;
+  selLength_ = detail::Utf8Length(Text());
+  Changed("Selection");
+}
+
+std::string TCustomEdit::SelText() const {
+  std::u32string t = detail::Utf8Decode(Text());
+  return detail::Utf8Encode(t.substr(std::size_t(selStart_), std::size_t(selLength_)));
+}
+
+void TCustomEdit::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::DeleteSelectionOr(int direction) {
+  std::u32string t = detail::Utf8Decode(Text());
+  int start = std::min(selStart_, int(t.size()));
+  int length = std::min(selLength_, int(t.size()) - start);
+  if (length == 0) {
+    if (direction < 0 && start > 0) {
+      --start;
+      length = 1;
+    } else if (direction > 0 && start < int(t.size())) {
+      length = 1;
+    }
+  }
+  if (length == 0) return;
+  t.erase(std::size_t(start), std::size_t(length));
+  SetTextAsTyped(t, start);
+}
+
+void TCustomEdit::KeyPress(char32_t& key) {
+  TWinControl::KeyPress(key);
+  if (key == 0) return;
+  if (key == U'\x1b') {
+    EscapeKey();
+    return;
+  }
+  if (key == U'\r' || key == U'\n' || key == U'\t') return;
+  if (!BeforeEditKey(key) || key == 0) return;
+  if (!CanEditText()) return;
+  if (key == U'\b') {
+    DeleteSelectionOr(-1);
+    return;
+  }
+  std::u32string typed = detail::Utf8Decode(Cased(detail::Utf8Encode(key)));
+  std::u32string t = detail::Utf8Decode(Text());
+  int start = std::min(selStart_, int(t.size()));
+  int length = std::min(selLength_, int(t.size()) - start);
+  if (maxLength_ > 0 && int(t.size()) - length + int(typed.size()) > maxLength_) return;
+  t.replace(std::size_t(start), std::size_t(length), typed);
+  SetTextAsTyped(t, start + int(typed.size()));
+}
+
+void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  if (key != VK_DELETE) return;
+  char32_t asChar = U'\x7f';
+  if (!BeforeEditKey(asChar) || asChar == 0 || !CanEditText()) return;
+  DeleteSelectionOr(+1);
+}
+
+void TCustomEdit::SetProperty(const std::string& name, const rtl::TPropValue& value) {
+  if (Is(name, "MaxLength")) return SetMaxLength(int(value.AsInt()));
+  if (Is(name, "ReadOnly")) return SetReadOnly(value.AsBool());
+  if (Is(name, "CharCase"))
+    return SetCharCase(TEditCharCase(detail::EnumValue(value, {"ecNormal", "ecUpperCase", "ecLowerCase"})));
+  if (Is(name, "PasswordChar")) {
+    const std::string& s = value.AsText();
+    std::u32string c = detail::Utf8Decode(s);
+    return SetPasswordChar(c.empty() ? 0 : c[0]);
+  }
+  if (detail::InList(name, {"AutoSelect", "AutoSize", "BorderStyle", "HideSelection",
+                            "OEMConvert", "BevelInner", "BevelOuter", "BevelKind", "BevelEdges",
+                            "NumbersOnly", "TextHint", "Alignment"}))
+    return;
+  TWinControl::SetProperty(name, value);
+}
+
+void TCustomEdit::SetEvent(const std::string& eventName, const std::any& handler) {
+  if (Is(eventName, "OnChange")) {
+    OnChange = detail::Handler<TNotifyEvent>(handler, eventName);
+    return;
+  }
+  TWinControl::SetEvent(eventName, handler);
+}
+
+}  // namespace ui

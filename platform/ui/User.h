@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "rtl/Exceptions.h"
+#include "ui/Application.h"
+#include "ui/Events.h"
+
+namespace ui {
+
+class TControl;
+class TWinControl;
+class TForm;
+class TMenuItem;
+class TCustomCheckBox;
+class TTreeView;
+class TTreeNode;
+
+// What a person cannot do: act on a disabled or hidden control, choose an item that is not
+// there. A mistake of the script, so it is not shown in an error box.
+class EUserActionError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// A person at the keyboard and mouse, for tests and the host's script mode. Each action is what
+// the person does and what the message loop does with it: errors raised by handlers go to the
+// application's error box and never out of the action; released forms are freed afterwards.
+class TUser {
+ public:
+  explicit TUser(TApplication& application = *Application) : app_(application) {}
+
+  // Clicks into the control, selects its text and types text one character at a time (an empty
+  // text deletes the selection).
+  void TypeText(TWinControl* control, const std::string& text);
+  // Types at the caret of the focused control (or of control, focused first).
+  void TypeKeys(TWinControl* control, const std::string& text);
+  // A key for the focused control of the active form: Tab moves on (with shift, back), Enter and
+  // Escape reach the default and cancel buttons unless the control uses them.
+  void PressKey(std::uint16_t key, TShiftState shift = 0);
+  // Tab out of the focused control.
+  void Leave() { PressKey(VK_TAB); }
+  // Clicks into the control (its form's exit and enter events run).
+  void Focus(TWinControl* control);
+  // A mouse click: the focus moves to a focusable control first (a refused move ends the
+  // action), then the control's click action (a check box toggles).
+  void Click(TControl* control);
+  void Click(TMenuItem* item);
+  // A double click on the control (after the focus moved to it).
+  void DblClick(TControl* control);
+  // Picks an item of a combo box, list box, radio group, page control (page index), tree view
+  // (node index) or, for data-aware kinds, their list.
+  void Choose(TControl* control, int index);
+  void Choose(TControl* control, const std::string& item);
+  void SelectNode(TTreeView* tree, TTreeNode* node);
+  // Clicks the box until it shows ticked (or not).
+  void Tick(TCustomCheckBox* box, bool ticked);
+  // The form's close box.
+  void CloseForm(TForm* form);
+
+  // The form keys go to: the active one, else that of the last control acted on.
+  TForm* ActiveForm() const;
+
+ protected:
+  // Runs one action as the message loop does.
+  template <class F>
+  void Act(F&& action) {
+    try {
+      action();
+    } catch (const rtl::Exception& e) {
+      app_.ShowException(e);
+    }
+    app_.ProcessMessages();
+  }
+  // Raises EUserActionError when the person could not reach the control.
+  void RequireUsable(const TControl* control, const char* action);
+  // Moves the focus (events run, errors go on); whether the control has it afterwards.
+  bool FocusInside(TWinControl* control);
+  // One character for the control through its form's key preview.
+  void SendChar(TWinControl* control, char32_t ch);
+
+  TApplication& app_;
+  TForm* lastForm_ = nullptr;
+};
+
+}  // namespace ui
