@@ -186,7 +186,7 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
     ColumnType type = guess.Result();
     rs.columns[static_cast<size_t>(c)].type = type.type;
     rs.columns[static_cast<size_t>(c)].size = type.size;
-    for (size_t r = 0; r < raw.size(); ++r) rs.rows[r][static_cast<size_t>(c)] = ToVariant(raw[r][static_cast<size_t>(c)], type);
+    for (size_t r = 0; r < raw.size(); ++r) rs.rows[r][static_cast<size_t>(c)] = ToVariant(std::move(raw[r][static_cast<size_t>(c)]), type);
   }
   return rs;
 }

@@ -229,7 +229,8 @@ class SqliteDatabase final : public ISqlDatabase {
 std::unique_ptr<ISqlDatabase> OpenSqliteDatabase(const std::string& path, OpenMode mode) {
   if (mode == OpenMode::Existing && !std::filesystem::is_regular_file(path))
     throw ESqlError("No existe la base de datos '" + path + "'", SqlErrorKind::Other);
-  int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+  // A connection belongs to one session, used by one thread at a time: no locking per call.
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   if (rc != SQLITE_OK) {

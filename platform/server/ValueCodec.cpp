@@ -105,7 +105,7 @@ size_t Utf8Length(std::string_view s) {
   return n;
 }
 
-rtl::Variant ToVariant(const SqlValue& v, const ColumnType& type) {
+rtl::Variant ToVariant(SqlValue v, const ColumnType& type) {
   if (v.kind == SqlValueKind::Null) return rtl::Variant::Null();
   switch (type.type) {
     case TFieldType::SmallInt:
@@ -116,26 +116,26 @@ rtl::Variant ToVariant(const SqlValue& v, const ColumnType& type) {
         return IntegerVariant(static_cast<int64_t>(v.real), type.type);
       if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
       if (ParseInteger(v.text, n)) return IntegerVariant(n, type.type);
-      return rtl::Variant(v.text);
+      return rtl::Variant(std::move(v.text));
     }
     case TFieldType::Float: {
       double d = 0;
       if (v.kind == SqlValueKind::Integer) return rtl::Variant(static_cast<double>(v.integer));
       if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
       if (ParseReal(v.text, d)) return rtl::Variant(d);
-      return rtl::Variant(v.text);
+      return rtl::Variant(std::move(v.text));
     }
     case TFieldType::DateTime: {
       rtl::TDateTime d;
       if (v.kind == SqlValueKind::Integer) return rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer)));
       if (v.kind == SqlValueKind::Float) return rtl::Variant(rtl::TDateTime(v.real));
       if (TryDateTimeFromText(v.text, d)) return rtl::Variant(d);
-      return rtl::Variant(v.text);
+      return rtl::Variant(std::move(v.text));
     }
     case TFieldType::Boolean:
       if (v.kind == SqlValueKind::Integer) return rtl::Variant(v.integer != 0);
       if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real != 0);
-      return rtl::Variant(v.text);
+      return rtl::Variant(std::move(v.text));
     case TFieldType::FixedChar:
     case TFieldType::String:
     case TFieldType::Blob:
@@ -148,13 +148,13 @@ rtl::Variant ToVariant(const SqlValue& v, const ColumnType& type) {
         if (type.type == TFieldType::Unknown) return rtl::Variant(v.real);
         text = rtl::FloatToStr(v.real);
       } else {
-        text = v.text;
+        text = std::move(v.text);
       }
       if (type.type == TFieldType::FixedChar) text = rtl::TrimRight(text);
       return rtl::Variant(std::move(text));
     }
   }
-  return rtl::Variant(v.text);
+  return rtl::Variant(std::move(v.text));
 }
 
 SqlValue FromVariant(const rtl::Variant& v) {
