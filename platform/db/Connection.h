@@ -55,6 +55,7 @@ struct TLoginInfo {
   std::string userType;      // the user's type, one letter or code of the rights table
   std::string companyCode;   // the user's default company, as text
   std::string driver;        // the database driver's name ("SQLITE")
+  std::vector<int> companies;  // the companies the user may work in, in ascending order
 };
 
 // The connection a client dataset reaches its provider through: one open session.

@@ -1,0 +1,44 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "db/FieldType.h"
+#include "rtl/Variant.h"
+
+// Internal to the dataset layer: how values are converted to a field's type and compared.
+namespace db::detail {
+
+// What a write needs to know about its field.
+struct FieldShape {
+  TFieldType type = TFieldType::String;
+  int size = 0;                   // characters for strings; 0 = no limit
+  std::string name;               // for messages
+};
+
+bool IsStringType(TFieldType t);
+bool IsNumericType(TFieldType t);
+
+// Trailing blanks (spaces only) removed: fixed-width text is kept without its padding.
+std::string TrimBlanksRight(std::string s);
+// At most n UTF-8 characters (not bytes).
+std::string CutToChars(std::string s, int n);
+// Case folding for comparisons: a-z and the accented letters of Latin-1 (UTF-8), so "Ñ" meets "ñ".
+std::string FoldCase(std::string_view s);
+
+// The value a write stores: converted to the field's type, strings cut to size and without
+// trailing blanks when fixed, empty text as Null. Raises EConvertError for text that is no
+// value of the type and EDatabaseError for a number out of the type's range.
+rtl::Variant ToFieldValue(const FieldShape& f, const rtl::Variant& v);
+rtl::Variant TextToFieldValue(const FieldShape& f, const std::string& text);
+// A value as the server sent it, made the field's type (dates may come as ISO text).
+rtl::Variant FetchedToFieldValue(TFieldType t, rtl::Variant v);
+
+// Key match of Locate and Lookup: a Null on either side never matches.
+bool KeyMatches(TFieldType t, const rtl::Variant& stored, const rtl::Variant& wanted,
+                bool caseInsensitive, bool partial);
+// Ordering for filters: <0, 0, >0, or nothing when either side is Null or the two cannot be compared.
+std::optional<int> CompareForFilter(TFieldType t, const rtl::Variant& stored,
+                                    const rtl::Variant& literal);
+
+}  // namespace db::detail
