@@ -44,6 +44,10 @@ db::TLoginInfo CheckLogin(ISqlDatabase& db, const std::string& user, const std::
   info.userType = type.text;
   if (company.kind == SqlValueKind::Integer) info.companyCode = std::to_string(company.integer);
   info.driver = db.EngineName();
+  auto companies = db.Prepare("SELECT cod_empr FROM gn_uempr WHERE cod_usua = ?1 ORDER BY cod_empr",
+                              StatementOrigin::Server);
+  companies->Bind(1, SqlValue::Text(info.userCode));
+  while (companies->Step()) info.companies.push_back(static_cast<int>(companies->Column(0).integer));
   return info;
 }
 

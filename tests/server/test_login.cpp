@@ -39,6 +39,7 @@ TEST(Login, TheRightPasswordOpensASessionWithTheUsersData) {
     EXPECT_EQ(info.userType, "A");
     EXPECT_EQ(info.companyCode, "1");
     EXPECT_EQ(info.driver, "SQLITE");
+    EXPECT_EQ(info.companies, (std::vector<int>{1, 2}));
   }
 }
 
