@@ -50,7 +50,7 @@ const std::string& TestDatabase::Password() {
 
 TestDatabase::TestDatabase() : dir_(NewFolder()), path_((dir_ / "test.sqlite").string()) {
   std::filesystem::copy_file(Template(), path_);
-  server_ = std::make_shared<srv::TAppServer>(path_);
+  server_ = srv::TAppServer::ForDatabase(path_);  // the one the registered connector reaches
 }
 
 TestDatabase::~TestDatabase() {
