@@ -13,6 +13,7 @@ using detail::Is;
 TControl::TControl(rtl::TComponent* owner) : rtl::TComponent(owner) {}
 
 TControl::~TControl() {
+  NotifyDestroying();
   if (parent_) parent_->RemoveControl(this);
 }
 
@@ -135,6 +136,13 @@ void TControl::RemoveChangeListener(int id) {
       listeners_.erase(it);
       return;
     }
+}
+
+void TControl::NotifyDestroying() {
+  if (listeners_.empty()) return;
+  auto snapshot = std::move(listeners_);
+  listeners_.clear();
+  for (auto& [id, listener] : snapshot) listener(*this, "Destroying");
 }
 
 void TControl::Changed(std::string_view property) {

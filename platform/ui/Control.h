@@ -88,7 +88,8 @@ class TControl : public rtl::TComponent {
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
   // A renderer's hook: called with the control and the property's name after each change
-  // ("Caption", "Enabled", "Controls", "ItemIndex", ...). Returns an id for removal.
+  // ("Text" for caption and text alike, "Enabled", "Controls", "ItemIndex", ...), and once with
+  // "Destroying" when the control goes away (nothing after that). Returns an id for removal.
   using TChangeListener = std::function<void(TControl& control, std::string_view property)>;
   int AddChangeListener(TChangeListener listener);
   void RemoveChangeListener(int id);
@@ -103,6 +104,8 @@ class TControl : public rtl::TComponent {
  protected:
   // Tells the listeners; cheap when nobody listens.
   void Changed(std::string_view property);
+  // Tells the listeners "Destroying" and drops them; every destructor calls it first.
+  void NotifyDestroying();
   // After the text changed (edits run their change event here).
   virtual void TextChanged() {}
   // Whether this control counts as shown inside its parent (pages override).

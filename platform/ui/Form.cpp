@@ -18,6 +18,7 @@ TForm::TForm(rtl::TComponent* owner) : TWinControl(owner) {
 }
 
 TForm::~TForm() {
+  NotifyDestroying();
   TheScreen().RemoveForm(this);
   Application->CancelRelease(this);
   if (Application->MainForm == this) Application->MainForm = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/LocaleCompare.h"
 
+#include <cstdlib>
 #include <locale>
 #include <optional>
 #include <string>
@@ -37,13 +38,19 @@ std::u32string Folded(std::string_view s) {
   return out;
 }
 
+// The collation the user chose (LC_ALL, LC_COLLATE, LANG); none for the C and POSIX ones,
+// which sort by code point.
 const std::optional<std::locale>& UserLocale() {
   static const std::optional<std::locale> loc = []() -> std::optional<std::locale> {
+    std::string name;
+    for (const char* var : {"LC_ALL", "LC_COLLATE", "LANG"})
+      if (const char* v = std::getenv(var); v && *v) {
+        name = v;
+        break;
+      }
+    if (name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0) return std::nullopt;
     try {
-      std::locale user("");
-      std::string name = user.name();
-      if (name == "C" || name == "POSIX" || name.empty()) return std::nullopt;
-      return user;
+      return std::locale(name);
     } catch (const std::exception&) {
       return std::nullopt;
     }

@@ -14,6 +14,7 @@ using detail::Is;
 TWinControl::TWinControl(rtl::TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
+  NotifyDestroying();
   // Leave the parent while this is still a TWinControl, so that its tab list forgets it too.
   if (Parent()) Parent()->RemoveControl(this);
   // Children stay with their owner; they only lose this parent.
