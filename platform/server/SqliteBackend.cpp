@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "rtl/SysUtils.h"
+#include "server/TextFold.h"
 
 namespace srv {
 namespace {
@@ -80,6 +81,15 @@ int Authorize(void* data, int action, const char* a1, const char*, const char*, 
       // the unit of work belongs to the server.
       return ctx->origin == StatementOrigin::Client ? SQLITE_DENY : SQLITE_OK;
   }
+}
+
+// upper(x) and lower(x) over Spanish letters too; other values keep the engine's rules.
+template <std::string (*Fold)(std::string_view)>
+void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  std::string folded = Fold(std::string_view(text ? text : "", static_cast<size_t>(sqlite3_value_bytes(argv[0]))));
+  sqlite3_result_text(ctx, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
 class SqliteStatement final : public ISqlStatement {
@@ -239,6 +249,9 @@ std::unique_ptr<ISqlDatabase> OpenSqliteDatabase(const std::string& path, OpenMo
     throw ESqlError("No se puede abrir la base de datos '" + path + "': " + message, SqlErrorKind::Other);
   }
   sqlite3_extended_result_codes(raw, 1);
+  const int fn = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  sqlite3_create_function(raw, "upper", 1, fn, nullptr, &FoldFunction<&Utf8Upper>, nullptr, nullptr);
+  sqlite3_create_function(raw, "lower", 1, fn, nullptr, &FoldFunction<&Utf8Lower>, nullptr, nullptr);
   sqlite3_busy_timeout(raw, 5000);
   auto db = std::make_unique<SqliteDatabase>(raw);
   // A file that is not a database fails here rather than at the first query.

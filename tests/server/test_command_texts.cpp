@@ -208,10 +208,11 @@ void RunCases(const std::vector<CommandCase>& cases) {
         continue;
       }
       db::ResultSet rs = session->Fetch(c.provider, c.text, c.params);
-      if (c.rows >= 0)
+      if (c.rows >= 0) {
         EXPECT_EQ(rs.rows.size(), static_cast<size_t>(c.rows));
-      else
+      } else {
         EXPECT_FALSE(rs.rows.empty());
+      }
       std::string columns = ColumnsText(rs);
       EXPECT_EQ(columns.substr(0, c.columnsPrefix.size()), c.columnsPrefix);
       if (c.columnCount) EXPECT_EQ(rs.columns.size(), c.columnCount);

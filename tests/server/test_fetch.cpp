@@ -180,3 +180,26 @@ TEST(Fetch, InjectedFaultsHitOnlyWhatTheyName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Fetch, UpperAndLowerFoldSpanishLetters) {
+  TestDatabase db;
+  auto rs = db.Connect()->Fetch(
+      "DtsPTemporal", "select upper('josé ñandú über'), lower('ÁRBOL Ñ ÇA'), upper(NULL), upper(12) AS n", {});
+  ASSERT_EQ(rs.rows.size(), 1u);
+  EXPECT_EQ(rs.rows[0][0], rtl::Variant("JOSÉ ÑANDÚ ÜBER"));
+  EXPECT_EQ(rs.rows[0][1], rtl::Variant("árbol ñ ça"));
+  EXPECT_TRUE(rs.rows[0][2].IsNull());
+  EXPECT_EQ(rs.rows[0][3], rtl::Variant("12"));
+  // A search typed in lower case finds the name stored in capitals, Ñ included.
+  const int64_t stored = db.Count("select count(*) from bi_emple where ape_empl like '%MUÑOZ%'");
+  ASSERT_GT(stored, 0);
+  EXPECT_EQ(db.Connect()
+                ->Fetch("DtsPBusEmpl", "select cod_empl from bi_emple where upper(ape_empl) like upper(:a)",
+                        {P("a", rtl::Variant("%muñoz%"))})
+                .rows.size(),
+            static_cast<size_t>(stored));
+}
+
+}  // namespace
