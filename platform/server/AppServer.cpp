@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "server/ServerSession.h"
+#include "server/SqliteBackend.h"
 
 namespace srv {
 
@@ -22,6 +23,10 @@ std::shared_ptr<TAppServer> TAppServer::ForDatabase(const std::string& databaseP
   auto server = std::make_shared<TAppServer>(databasePath);
   servers[key] = server;
   return server;
+}
+
+std::unique_ptr<ISqlDatabase> TAppServer::OpenConnection() const {
+  return OpenSqliteDatabase(path_, OpenMode::Existing);
 }
 
 std::shared_ptr<db::IAppServerConnection> TAppServer::Connect(const std::string& user, const std::string& password) {

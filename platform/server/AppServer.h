@@ -4,6 +4,7 @@
 
 #include "db/Connection.h"
 #include "server/ProviderCatalog.h"
+#include "server/SqlBackend.h"
 #include "server/ServerFaults.h"
 
 namespace srv {
@@ -27,6 +28,8 @@ class TAppServer : public std::enable_shared_from_this<TAppServer> {
   // Opens a session for a user; raises EDatabaseError when the database cannot be opened or
   // the login is refused.
   std::shared_ptr<db::IAppServerConnection> Connect(const std::string& user, const std::string& password);
+  // A new connection to the server's database (SQLite today; the engine is chosen here).
+  std::unique_ptr<ISqlDatabase> OpenConnection() const;
 
  private:
   std::string path_;

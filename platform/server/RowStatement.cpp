@@ -41,7 +41,7 @@ SqlValue StoredValue(const rtl::Variant& v, const Target& t) {
 }  // namespace
 
 TRowStatement BuildRowStatement(const db::RowDelta& delta, const std::string& table,
-                                const std::vector<TableColumn>& columns) {
+                                const std::vector<TableColumn>& columns, const std::string& nullSafeEquals) {
   // A field named twice in the delta is taken once, at its first place.
   std::vector<const db::FieldDelta*> fields;
   for (const auto& f : delta.fields) {
@@ -87,7 +87,7 @@ TRowStatement BuildRowStatement(const db::RowDelta& delta, const std::string& ta
     if (anyKey && !f->inKey && !f->inWhere) continue;
     Target t = Resolve(*f, columns);
     if (!t.column) continue;  // nothing stored to compare with
-    where += (where.empty() ? "" : " AND ") + t.column->name + " IS ?";
+    where += (where.empty() ? "" : " AND ") + t.column->name + " " + nullSafeEquals + " ?";
     out.values.push_back(StoredValue(f->oldValue, t));
   }
   // Without a condition the statement would change every row of the table.

@@ -17,10 +17,10 @@ struct TRowStatement {
 // declared order). Names are matched without regard to letter case and written as the schema
 // spells them, so no client text reaches the SQL. The row to change is found by its key fields
 // and the old values of every field used in the row search, or by all old values when no field is
-// a key; the comparison "IS" treats two nulls as equal. Raises EDatabaseError for a written field
+// a key; the comparison `nullSafeEquals` treats two nulls as equal. Raises EDatabaseError for a written field
 // that is no column of the table, a value that does not fit its column, or a row search without
 // any field.
 TRowStatement BuildRowStatement(const db::RowDelta& delta, const std::string& table,
-                                const std::vector<TableColumn>& columns);
+                                const std::vector<TableColumn>& columns, const std::string& nullSafeEquals = "IS");
 
 }  // namespace srv

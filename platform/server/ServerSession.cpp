@@ -8,7 +8,6 @@
 #include "server/RowStatement.h"
 #include "server/ServerMethods.h"
 #include "server/SqlText.h"
-#include "server/SqliteBackend.h"
 #include "server/ValueCodec.h"
 
 namespace srv {
@@ -57,7 +56,7 @@ TServerSession::TServerSession(std::shared_ptr<TAppServer> server, const std::st
                                const std::string& password)
     : server_(std::move(server)) {
   try {
-    db_ = OpenSqliteDatabase(server_->DatabasePath(), OpenMode::Existing);
+    db_ = server_->OpenConnection();
     login_ = CheckLogin(*db_, user, password);
   } catch (const ESqlError& e) {
     throw rtl::EDatabaseError(e.Message());
@@ -258,7 +257,7 @@ void TServerSession::ApplyUpdate(const std::string& provider, const db::RowDelta
   TRowStatement row;
   try {
     table = TargetTable(p, delta);
-    row = BuildRowStatement(delta, table, Columns(table));
+    row = BuildRowStatement(delta, table, Columns(table), db_->NullSafeEquals());
   } catch (...) {
     if (depth_ > 0) discarded_ = true;
     throw;

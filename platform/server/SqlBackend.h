@@ -106,6 +106,8 @@ class ISqlDatabase {
 
   // The engine's name as the login answers it ("SQLITE").
   virtual std::string EngineName() const = 0;
+  // The comparison that treats two nulls as equal ("IS"; "IS NOT DISTINCT FROM" elsewhere).
+  virtual std::string NullSafeEquals() const = 0;
 };
 
 }  // namespace srv

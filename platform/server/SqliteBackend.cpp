@@ -229,6 +229,7 @@ class SqliteDatabase final : public ISqlDatabase {
   }
 
   std::string EngineName() const override { return "SQLITE"; }
+  std::string NullSafeEquals() const override { return "IS"; }
 
  private:
   sqlite3* db_;
