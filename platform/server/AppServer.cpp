@@ -26,7 +26,10 @@ std::shared_ptr<TAppServer> TAppServer::ForDatabase(const std::string& databaseP
 }
 
 std::unique_ptr<ISqlDatabase> TAppServer::OpenConnection() const {
-  return OpenSqliteDatabase(path_, OpenMode::Existing);
+  auto db = OpenSqliteDatabase(path_, OpenMode::Existing);
+  // The server's own tables are not the clients' to change, and password hashes never leave it.
+  db->SetClientPolicy({{"gn_usuar", "gn_uempr", "gn_progr", "gn_tuspr", "gn_tipus"}, {{"gn_usuar", "cla_usua"}}});
+  return db;
 }
 
 std::shared_ptr<db::IAppServerConnection> TAppServer::Connect(const std::string& user, const std::string& password) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rtl/Exceptions.h"
@@ -52,6 +53,13 @@ struct TableColumn {
 // schema, transactions or engine settings.
 enum class StatementOrigin { Server, Client };
 
+// What a client's command text may not touch: tables it may only read, and columns that read as
+// NULL for it (secrets such as password hashes).
+struct TClientPolicy {
+  std::vector<std::string> readOnlyTables;
+  std::vector<std::pair<std::string, std::string>> hiddenColumns;  // table, column
+};
+
 // One prepared statement. Parameters are numbered from 1, result columns from 0.
 class ISqlStatement {
  public:
@@ -85,6 +93,8 @@ class ISqlDatabase {
   // Prepares exactly one statement; raises ESqlError for an empty text, a second statement or
   // a text the engine refuses.
   virtual std::unique_ptr<ISqlStatement> Prepare(const std::string& sql, StatementOrigin origin) = 0;
+  // Applies to every client statement prepared afterwards.
+  virtual void SetClientPolicy(TClientPolicy policy) = 0;
   // Runs a script of server-written statements (schema, demo data).
   virtual void ExecScript(const std::string& sql) = 0;
   // Rows changed by the last statement run, triggers not counted.

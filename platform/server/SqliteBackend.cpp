@@ -53,8 +53,15 @@ bool OnlyBlanksLeft(const char* p) {
 
 struct AuthorizerContext {
   StatementOrigin origin;
+  const TClientPolicy* policy;
   std::vector<std::string>* tables;
 };
+
+bool Listed(const std::vector<std::string>& names, const char* name) {
+  for (const auto& n : names)
+    if (name && rtl::SameText(n, name)) return true;
+  return false;
+}
 
 void NoteTable(std::vector<std::string>& tables, const char* name) {
   if (!name || rtl::SameText(std::string_view(name).substr(0, 7), "sqlite_")) return;
@@ -63,15 +70,21 @@ void NoteTable(std::vector<std::string>& tables, const char* name) {
   tables.emplace_back(name);
 }
 
-int Authorize(void* data, int action, const char* a1, const char*, const char*, const char* trigger) {
+int Authorize(void* data, int action, const char* a1, const char* a2, const char*, const char* trigger) {
   auto* ctx = static_cast<AuthorizerContext*>(data);
+  const bool client = ctx->origin == StatementOrigin::Client;
   switch (action) {
     case SQLITE_READ:
+      if (!trigger) NoteTable(*ctx->tables, a1);
+      if (client && a1 && a2)
+        for (const auto& [table, column] : ctx->policy->hiddenColumns)
+          if (rtl::SameText(table, a1) && rtl::SameText(column, a2)) return SQLITE_IGNORE;  // reads as NULL
+      return SQLITE_OK;
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
       if (!trigger) NoteTable(*ctx->tables, a1);
-      return SQLITE_OK;
+      return client && Listed(ctx->policy->readOnlyTables, a1) ? SQLITE_DENY : SQLITE_OK;
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:
     case SQLITE_RECURSIVE:
@@ -79,7 +92,7 @@ int Authorize(void* data, int action, const char* a1, const char*, const char*, 
     default:
       // A client text that would change the schema, the transaction or the engine is refused:
       // the unit of work belongs to the server.
-      return ctx->origin == StatementOrigin::Client ? SQLITE_DENY : SQLITE_OK;
+      return client ? SQLITE_DENY : SQLITE_OK;
   }
 }
 
@@ -177,7 +190,7 @@ class SqliteDatabase final : public ISqlDatabase {
 
   std::unique_ptr<ISqlStatement> Prepare(const std::string& sql, StatementOrigin origin) override {
     std::vector<std::string> tables;
-    AuthorizerContext ctx{origin, &tables};
+    AuthorizerContext ctx{origin, &policy_, &tables};
     sqlite3_set_authorizer(db_, &Authorize, &ctx);
     sqlite3_stmt* st = nullptr;
     const char* tail = nullptr;
@@ -191,6 +204,8 @@ class SqliteDatabase final : public ISqlDatabase {
     }
     return std::make_unique<SqliteStatement>(db_, st, std::move(tables));
   }
+
+  void SetClientPolicy(TClientPolicy policy) override { policy_ = std::move(policy); }
 
   void ExecScript(const std::string& sql) override {
     char* err = nullptr;
@@ -233,6 +248,7 @@ class SqliteDatabase final : public ISqlDatabase {
 
  private:
   sqlite3* db_;
+  TClientPolicy policy_;
 };
 
 }  // namespace

@@ -141,6 +141,8 @@ TEST(Fetch, RefusalsNameWhatWasWrong) {
        "El servidor no permite esta instrucción"},
       {"transaction of its own", [&] { session->Execute("DtsPTemporal", "commit", {}); },
        "El servidor no permite esta instrucción"},
+      {"the server's own tables", [&] { session->Execute("DtsPTemporal", "update gn_usuar set tip_usua = 'A'", {}); },
+       "El servidor no permite esta instrucción"},
       {"execute on a reading provider", [&] { session->Execute("DtsPBusEmpl", "delete from bi_emple", {}); },
        "El proveedor DtsPBusEmpl no ejecuta instrucciones"},
       {"typed small integer out of range",
@@ -200,6 +202,19 @@ TEST(Fetch, UpperAndLowerFoldSpanishLetters) {
                         {P("a", rtl::Variant("%muñoz%"))})
                 .rows.size(),
             static_cast<size_t>(stored));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Fetch, PasswordHashesNeverLeaveTheServer) {
+  TestDatabase db;
+  auto rs = db.Connect()->Fetch("DtsPTemporal", "select cod_usua, cla_usua from gn_usuar", {});
+  ASSERT_EQ(rs.rows.size(), 1u);
+  EXPECT_EQ(rs.rows[0][0], rtl::Variant("DEMO"));
+  EXPECT_TRUE(rs.rows[0][1].IsNull());
+  EXPECT_FALSE(db.Rows("select cla_usua from gn_usuar").at(0).at(0).text.empty());  // it is stored
 }
 
 }  // namespace
