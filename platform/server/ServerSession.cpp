@@ -37,11 +37,16 @@ rtl::EDatabaseError Explain(const ESqlError& e) {
   return rtl::EDatabaseError("El servidor rechazó la instrucción: " + m);
 }
 
-// "max(fec_ingr)": the type of the column an aggregate wraps.
-std::optional<std::string> WrappedColumn(const std::string& expression) {
-  static const std::regex wrap(R"(^\s*(min|max)\s*\(\s*(?:\w+\.)?(\w+)\s*\)\s*$)", std::regex::icase);
+// The column that min() or max() wraps, for a result column named "max(fec_ingr)" or by its
+// alias ("max(fec_ingr) AS ultimo"), so that the result has the column's type even without rows.
+std::optional<std::string> WrappedColumn(const std::string& name, const std::string& sql) {
+  static const std::regex bare(R"(^\s*(min|max)\s*\(\s*(?:\w+\.)?(\w+)\s*\)\s*$)", std::regex::icase);
+  static const std::regex aliased(R"(\b(min|max)\s*\(\s*(?:\w+\.)?(\w+)\s*\)\s+(?:as\s+)?(\w+))",
+                                  std::regex::icase);
   std::smatch m;
-  if (std::regex_match(expression, m, wrap)) return m[2].str();
+  if (std::regex_match(name, m, bare)) return m[2].str();
+  for (std::sregex_iterator it(sql.begin(), sql.end(), aliased), end; it != end; ++it)
+    if (rtl::SameText((*it)[3].str(), name)) return (*it)[2].str();
   return std::nullopt;
 }
 
@@ -154,7 +159,7 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
     auto& type = types[static_cast<size_t>(c)];
     type = ColumnTypeFromDecl(st->ColumnDeclType(c));
     if (!type)
-      if (auto wrapped = WrappedColumn(name)) type = ColumnTypeIn(st->Tables(), *wrapped);
+      if (auto wrapped = WrappedColumn(name, commandText)) type = ColumnTypeIn(st->Tables(), *wrapped);
     anyGuessed = anyGuessed || !type;
     rs.columns.push_back({name, type ? type->type : db::TFieldType::String, type ? type->size : 0});
   }

@@ -67,6 +67,7 @@ TEST(Fetch, ExpressionsAreTypedByTheColumnTheyWrapOrByTheirValues) {
       {"select max(fec_ingr) from nm_contr", "max(fec_ingr):d"},
       {"select max(cod_empr) from nm_contr where 1 = 0", "max(cod_empr):s"},
       {"select max(fec_ingr) AS ultimo from nm_contr", "ultimo:d"},
+      {"select max(fec_ingr) AS ultimo, min(nm_contr.sue_basi) menor from nm_contr where 1 = 0", "ultimo:d menor:f"},
       {"select count(*) AS n, sum(sue_basi) AS total from nm_contr", "n:i total:f"},
       {"select nom_empl || ' ' || ape_empl AS nombre from bi_emple", "nombre:S255"},
       {"select nro_cont MaxContrato from nm_contr where 1 = 0", "MaxContrato:S12"},
