@@ -471,3 +471,16 @@ CREATE INDEX gn_nivel_kind ON gn_nivel (cod_empr, ide_arbo);
 CREATE INDEX bi_hvint_cont ON bi_hvint (cod_empr, cod_empl, nro_cont, ind_acti);
 CREATE INDEX pn_norua_cont ON pn_norua (COD_EMPR, COD_EMPL, NRO_CONT, COD_NOVE);
 CREATE INDEX nm_hsuel_cont ON nm_hsuel (cod_empr, cod_empl, nro_cont);
+
+-- Notes and alerts that users keep for a record of a form (the notes button of the forms).
+CREATE TABLE gn_notas (
+  cod_empr  SMALLINT      NOT NULL,
+  nom_form  VARCHAR(40)   NOT NULL,
+  val_llav  VARCHAR(60)   NOT NULL,    -- the record's key value as text
+  rmt_nota  INTEGER       NOT NULL,    -- numbered per record
+  tex_nota  VARCHAR(500),
+  ind_aler  CHAR(1)       COLLATE RTRIM,  -- 'S' an alert
+  act_usua  VARCHAR(8),
+  act_hora  TIMESTAMP,
+  PRIMARY KEY (cod_empr, nom_form, val_llav, rmt_nota)
+);
