@@ -1,0 +1,24 @@
+#include "gnnorma/Registration.h"
+
+#include "db/Registration.h"
+#include "forms/Resources.h"
+#include "gnnorma/DatasetLog.h"
+#include "rtl/Classes.h"
+#include "ui/Registration.h"
+
+ZN_DECLARE_RESOURCES(zn_gnnorma);
+
+namespace gnnorma {
+
+void RegisterClasses() {
+  static const bool done = [] {
+    ui::RegisterClasses();
+    db::RegisterClasses();
+    rtl::RegisterClass("TZDtstLog", [](rtl::TComponent* owner) -> rtl::TComponent* { return new TZDtstLog(owner); });
+    zn_register_resources_zn_gnnorma();
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace gnnorma
