@@ -129,7 +129,7 @@ void TDataSet::Open() {
   cur_ = view_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = view_.empty();
-  LoadBuffer();
+  LeaveBuffer();
   SetState(dsBrowse);
   if (cur_ >= 0) CalculateFields();
   DataEvent(TDataEvent::RowChange);
@@ -146,6 +146,7 @@ void TDataSet::Close() {
   cur_ = -1;
   bof_ = eof_ = true;
   buffer_.clear();
+  buffered_ = false;
   DestroyDefaultFields();
   Fire(AfterClose);
 }
@@ -176,13 +177,22 @@ void TDataSet::LoadResult(ResultSet result) {
   }
   records_.clear();
   records_.reserve(result.rows.size());
+  // The usual case, a column per field in field order, takes each row over as it came.
+  bool sameOrder = static_cast<int>(result.columns.size()) == dataCount_;
+  for (int k = 0; k < dataCount_ && sameOrder; ++k) sameOrder = columnOf[k] == k;
   for (auto& row : result.rows) {
     Record r;
-    r.values.resize(dataCount_);
-    for (int k = 0; k < dataCount_; ++k) {
-      size_t c = static_cast<size_t>(columnOf[k]);
-      if (c < row.size()) r.values[k] = detail::FetchedToFieldValue(typeOf[k], std::move(row[c]));
-      else r.values[k] = Variant::Null();
+    if (sameOrder && static_cast<int>(row.size()) == dataCount_) {
+      for (int k = 0; k < dataCount_; ++k)
+        if (!detail::HoldsFieldValue(typeOf[k], row[k]))
+          row[k] = detail::FetchedToFieldValue(typeOf[k], std::move(row[k]));
+      r.values = std::move(row);
+    } else {
+      r.values.resize(dataCount_);
+      for (int k = 0; k < dataCount_; ++k) {
+        size_t c = static_cast<size_t>(columnOf[k]);
+        r.values[k] = c < row.size() ? detail::FetchedToFieldValue(typeOf[k], std::move(row[c])) : Variant::Null();
+      }
     }
     records_.push_back(std::move(r));
   }
@@ -293,6 +303,12 @@ const Variant& TDataSet::DataValue(const std::vector<Variant>& values, const TFi
 
 const Variant& TDataSet::ReadValue(const TField* f) const {
   if (state_ == dsInactive || f->slot_ < 0 || f->slot_ >= static_cast<int>(buffer_.size())) return NullValue();
+  if (f->dataSlot_ >= 0 && !buffered_) {
+    // Browsing reads the stored row itself: scrolling copies nothing.
+    if (cur_ < 0 || cur_ >= RecordCount()) return NullValue();
+    const std::vector<Variant>& values = records_[view_[cur_]].values;
+    return f->dataSlot_ < static_cast<int>(values.size()) ? values[f->dataSlot_] : NullValue();
+  }
   return buffer_[f->slot_];
 }
 
@@ -378,16 +394,23 @@ std::vector<int> TDataSet::BuildView(const detail::FilterExpr* filter, bool filt
   return view;
 }
 
-void TDataSet::LoadBuffer() {
+void TDataSet::LeaveBuffer() {
+  buffered_ = false;
+  for (TField* f : fields_)
+    if (f->dataSlot_ < 0 && f->slot_ >= 0 && f->slot_ < static_cast<int>(buffer_.size()))
+      buffer_[f->slot_] = Variant::Null();
+}
+
+void TDataSet::CopyRecordToBuffer() {
   const Record* r = (cur_ >= 0 && cur_ < RecordCount()) ? &records_[view_[cur_]] : nullptr;
-  for (TField* f : fields_) {
-    if (f->slot_ < 0 || f->slot_ >= static_cast<int>(buffer_.size())) continue;
-    buffer_[f->slot_] = (r && f->dataSlot_ >= 0) ? r->values[f->dataSlot_] : Variant::Null();
-  }
+  for (TField* f : fields_)
+    if (f->dataSlot_ >= 0 && f->slot_ >= 0 && f->slot_ < static_cast<int>(buffer_.size()))
+      buffer_[f->slot_] = r ? r->values[f->dataSlot_] : Variant::Null();
+  buffered_ = true;
 }
 
 void TDataSet::LoadCurrent() {
-  LoadBuffer();
+  LeaveBuffer();
   if (cur_ >= 0) CalculateFields();
 }
 
@@ -525,6 +548,7 @@ void TDataSet::BeginInsert(bool append) {
   returnPos_ = cur_;
   insertPos_ = append ? RecordCount() : std::max(cur_, 0);
   std::fill(buffer_.begin(), buffer_.end(), Variant::Null());
+  buffered_ = true;
   try {
     SetState(dsInsert);  // the state-change handlers see the new, empty row
     Fire(OnNewRecord);
@@ -544,11 +568,12 @@ void TDataSet::AbandonInsert() noexcept {
   // restoring the previous row is dropped.
   try {
     cur_ = returnPos_;
-    LoadBuffer();
+    LeaveBuffer();
     SetState(dsBrowse);
     if (cur_ >= 0) CalculateFields();
     DataEvent(TDataEvent::RowChange);
   } catch (...) {
+    buffered_ = false;
     state_ = dsBrowse;
   }
 }
@@ -562,6 +587,7 @@ void TDataSet::Edit() {
   }
   Fire(BeforeEdit);
   CalculateFields();
+  CopyRecordToBuffer();
   SetState(dsEdit);
   DataEvent(TDataEvent::RowChange);
   Fire(AfterEdit);
@@ -604,6 +630,7 @@ void TDataSet::Post() {
     records_[view_[cur_]].values = std::move(newValues);
   }
   bof_ = eof_ = false;
+  LeaveBuffer();
   SetState(dsBrowse);
   CalculateFields();
   DataEvent(TDataEvent::RowChange);
@@ -618,7 +645,7 @@ void TDataSet::Cancel() {
     Fire(BeforeScroll);
     cur_ = returnPos_;
   }
-  LoadBuffer();
+  LeaveBuffer();
   SetState(dsBrowse);
   if (cur_ >= 0) CalculateFields();
   DataEvent(TDataEvent::RowChange);
@@ -652,7 +679,7 @@ void TDataSet::Delete() {
   view_.erase(view_.begin() + cur_);
   if (cur_ >= RecordCount()) cur_ = RecordCount() - 1;
   bof_ = eof_ = view_.empty();
-  LoadBuffer();
+  LeaveBuffer();
   SetState(dsBrowse);
   if (cur_ >= 0) CalculateFields();
   DataEvent(TDataEvent::RowChange);

@@ -166,8 +166,9 @@ class TDataSet : public rtl::TComponent {
   // Rows and the current row
   std::vector<int> BuildView(const detail::FilterExpr* filter, bool filtered) const;
   void ShowView(std::vector<int> view);
-  void LoadBuffer();  // data values of the current row, calculated fields cleared
-  void LoadCurrent();  // LoadBuffer and the calculation
+  void LeaveBuffer();         // back to reading the stored row; calculated values cleared
+  void CopyRecordToBuffer();  // the stored row into the buffer, for an edit
+  void LoadCurrent();         // LeaveBuffer and the calculation
   void CalculateFields();
   void ScrollTo(int pos, bool bof, bool eof);
   int FindRow(const std::vector<TField*>& keys, const std::vector<rtl::Variant>& values,
@@ -198,7 +199,9 @@ class TDataSet : public rtl::TComponent {
   std::vector<int> view_;  // records passing the filter, in order
   int cur_ = -1;           // current position in view_
   bool bof_ = true, eof_ = true;
-  std::vector<rtl::Variant> buffer_;  // current row, by field slot
+  std::vector<rtl::Variant> buffer_;  // current row, by field slot: calculated values always,
+                                      // data values while editing or inserting
+  bool buffered_ = false;             // data values are read from buffer_
   int insertPos_ = 0;   // where a pending insert goes in view_
   int returnPos_ = -1;  // the row current before the insert
 

@@ -33,6 +33,8 @@ rtl::Variant ToFieldValue(const FieldShape& f, const rtl::Variant& v);
 rtl::Variant TextToFieldValue(const FieldShape& f, const std::string& text);
 // A value as the server sent it, made the field's type (dates may come as ISO text).
 rtl::Variant FetchedToFieldValue(TFieldType t, rtl::Variant v);
+// The value already is what FetchedToFieldValue would make of it.
+bool HoldsFieldValue(TFieldType t, const rtl::Variant& v);
 
 // Key match of Locate and Lookup: a Null on either side never matches.
 bool KeyMatches(TFieldType t, const rtl::Variant& stored, const rtl::Variant& wanted,
