@@ -19,11 +19,16 @@ void TCustomCheckBox::SetState(TCheckBoxState state) {
 }
 
 void TCustomCheckBox::Toggle() {
+  SetState(NextState());
+}
+
+TCheckBoxState TCustomCheckBox::NextState() const {
   switch (state_) {
-    case cbUnchecked: SetState(cbChecked); break;
-    case cbChecked: SetState(AllowGrayed ? cbGrayed : cbUnchecked); break;
-    case cbGrayed: SetState(cbUnchecked); break;
+    case cbUnchecked: return AllowGrayed ? cbGrayed : cbChecked;
+    case cbChecked: return cbUnchecked;
+    case cbGrayed: return cbChecked;
   }
+  return cbUnchecked;
 }
 
 void TCustomCheckBox::KeyPress(char32_t& key) {

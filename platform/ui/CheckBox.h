@@ -19,8 +19,9 @@ class TCustomCheckBox : public TWinControl {
   bool AllowGrayed = false;
   TAlignment Alignment() const { return alignment_; }
 
-  // The user's click: the next state (unticked, ticked, greyed when allowed).
+  // The user's click: the next state (unticked, greyed when allowed, ticked, unticked).
   virtual void Toggle();
+  TCheckBoxState NextState() const;
   // Space toggles.
   void KeyPress(char32_t& key) override;
 

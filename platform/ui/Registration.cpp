@@ -5,6 +5,12 @@
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
 #include "ui/Containers.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBNavigator.h"
+#include "ui/DBRadioGroup.h"
 #include "ui/DataModule.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -53,6 +59,12 @@ void RegisterClasses() {
     Register<TMainMenu>("TMainMenu");
     Register<TPopupMenu>("TPopupMenu");
     Register<TMenuItem>("TMenuItem");
+    Register<TDBEdit>("TDBEdit");
+    Register<TDBCheckBox>("TDBCheckBox");
+    Register<TDBRadioGroup>("TDBRadioGroup");
+    Register<TDBLookupComboBox>("TDBLookupComboBox");
+    Register<TDBGrid>("TDBGrid");
+    Register<TDBNavigator>("TDBNavigator");
     return true;
   }();
   (void)done;

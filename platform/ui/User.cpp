@@ -1,6 +1,9 @@
 #include "ui/User.h"
 
 #include "ui/CheckBox.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBNavigator.h"
 #include "ui/ComboBox.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -163,6 +166,12 @@ void TUser::Choose(TControl* control, int index) {
     outOfRange(tree->Items().Count());
     return SelectNode(tree, tree->Items().Item(index));
   }
+  if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(control)) {
+    outOfRange(int(lookup->ListItems().size()));
+    return Act([&] {
+      if (FocusInside(lookup)) lookup->ChooseItem(index);
+    });
+  }
   throw EUserActionError("Cannot choose in " + Describe(control) + ": it has no items");
 }
 
@@ -184,6 +193,12 @@ void TUser::Choose(TControl* control, const std::string& item) {
     for (TTreeNode* n = tree->Items().GetFirstNode(); n; n = n->GetNext())
       if (n->Text() == item) return SelectNode(tree, n);
     throw EUserActionError("Cannot choose node \"" + item + "\": no such node");
+  }
+  if (auto* lookup = dynamic_cast<TDBLookupComboBox*>(control)) {
+    auto items = lookup->ListItems();
+    for (std::size_t k = 0; k < items.size(); ++k)
+      if (items[k].text == item) return Choose(control, int(k));
+    throw EUserActionError("Cannot choose \"" + item + "\" in " + Describe(control) + ": no such row");
   }
   throw EUserActionError("Cannot choose in " + Describe(control) + ": it has no items");
 }
@@ -207,6 +222,65 @@ void TUser::Tick(TCustomCheckBox* box, bool ticked) {
       if (box->State() == before) return;
     }
   });
+}
+
+int TUser::GridColumnIndex(TDBGrid* grid, const std::string& fieldName) {
+  for (int k = 0; k < grid->Columns().Count(); ++k)
+    if (rtl::SameName(grid->Columns().Items(k)->FieldName(), fieldName) && grid->Columns().Items(k)->Visible())
+      return k;
+  throw EUserActionError("Grid " + Describe(grid) + " shows no column " + fieldName);
+}
+
+void TUser::GridCell(TDBGrid* grid, int row, const std::string& fieldName, const std::string& text) {
+  RequireUsable(grid, "type into");
+  int column = GridColumnIndex(grid, fieldName);
+  if (row < 0 || row >= grid->RowCount())
+    throw EUserActionError("Grid " + Describe(grid) + " has no row " + std::to_string(row));
+  Act([&] {
+    if (!FocusInside(grid)) return;
+    grid->ClickCell(row, column);
+    if (grid->Row() != row || grid->SelectedIndex() != column) return;
+    std::u32string chars = detail::Utf8Decode(text);
+    if (chars.empty()) chars.push_back(U'\b');
+    for (char32_t c : chars) SendChar(grid, c);
+  });
+}
+
+void TUser::GridColumn(TDBGrid* grid, const std::string& fieldName) {
+  RequireUsable(grid, "move in");
+  int column = GridColumnIndex(grid, fieldName);
+  Act([&] {
+    if (FocusInside(grid)) grid->SelectColumn(column);
+  });
+}
+
+void TUser::GridRow(TDBGrid* grid, int row) {
+  RequireUsable(grid, "move in");
+  if (row < 0 || row >= grid->RowCount())
+    throw EUserActionError("Grid " + Describe(grid) + " has no row " + std::to_string(row));
+  Act([&] {
+    if (FocusInside(grid)) grid->SelectRow(row);
+  });
+}
+
+void TUser::EditButton(TDBGrid* grid, int row, const std::string& fieldName) {
+  RequireUsable(grid, "click in");
+  int column = GridColumnIndex(grid, fieldName);
+  if (grid->Columns().Items(column)->ButtonStyle() != cbsEllipsis)
+    throw EUserActionError("Column " + fieldName + " has no button");
+  Act([&] {
+    if (!FocusInside(grid)) return;
+    grid->ClickCell(row, column);
+    if (grid->SelectedIndex() == column) grid->EditButtonClick();
+  });
+}
+
+void TUser::NavButton(TDBNavigator* navigator, TNavigateBtn button) {
+  RequireUsable(navigator, "press");
+  if (!navigator->VisibleButtons().Contains(button) || !navigator->ButtonEnabled(button))
+    throw EUserActionError("Navigator " + Describe(navigator) + ": button " + navigator->ButtonHint(button) +
+                           " cannot be pressed now");
+  Act([&] { navigator->BtnClick(button); });
 }
 
 void TUser::CloseForm(TForm* form) {

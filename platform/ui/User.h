@@ -16,6 +16,9 @@ class TMenuItem;
 class TCustomCheckBox;
 class TTreeView;
 class TTreeNode;
+class TDBGrid;
+class TDBNavigator;
+enum TNavigateBtn : int;
 
 // What a person cannot do: act on a disabled or hidden control, choose an item that is not
 // there. A mistake of the script, so it is not shown in an error box.
@@ -59,6 +62,18 @@ class TUser {
   // The form's close box.
   void CloseForm(TForm* form);
 
+  // Clicks the cell of the grid's row (0-based) and the column showing fieldName, and types text
+  // into it; the text is written into the field when the user leaves the cell.
+  void GridCell(TDBGrid* grid, int row, const std::string& fieldName, const std::string& text);
+  // Moves the grid's cursor to the column showing fieldName (the cell being left is written and
+  // OnColExit runs), or to another row.
+  void GridColumn(TDBGrid* grid, const std::string& fieldName);
+  void GridRow(TDBGrid* grid, int row);
+  // The ellipsis button of the cell at row and the column showing fieldName.
+  void EditButton(TDBGrid* grid, int row, const std::string& fieldName);
+  // A navigator button; a disabled or hidden one cannot be pressed.
+  void NavButton(TDBNavigator* navigator, TNavigateBtn button);
+
   // The form keys go to: the active one, else that of the last control acted on.
   TForm* ActiveForm() const;
 
@@ -77,6 +92,8 @@ class TUser {
   void RequireUsable(const TControl* control, const char* action);
   // Moves the focus (events run, errors go on); whether the control has it afterwards.
   bool FocusInside(TWinControl* control);
+  // The grid's column index for fieldName; raises EUserActionError when none shows it.
+  int GridColumnIndex(TDBGrid* grid, const std::string& fieldName);
   // One character for the control through its form's key preview.
   void SendChar(TWinControl* control, char32_t ch);
 
