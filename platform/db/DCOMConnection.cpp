@@ -12,7 +12,7 @@ namespace {
 const char* const kNotConnected = "No hay una conexión abierta con el servidor de aplicaciones";
 
 bool InertConnectionProperty(const std::string& name) {
-  static const char* const names[] = {"Connected", "LoginPrompt", "ComputerName", "ObjectBroker"};
+  static const char* const names[] = {"Connected", "LoginPrompt", "ComputerName", "ObjectBroker", "Left", "Top"};
   for (const char* n : names)
     if (rtl::SameName(name, n)) return true;
   return false;

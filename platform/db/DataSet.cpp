@@ -60,7 +60,7 @@ std::vector<Variant> KeyValues(const Variant& keyValues, size_t count) {
 bool InertDataSetProperty(const std::string& name) {
   static const char* const names[] = {"FieldDefs",     "IndexDefs", "StoreDefs",   "Aggregates",
                                       "PacketRecords", "FetchOnDemand", "ObjectView", "Active",
-                                      "FilterOptions", "IndexFieldNames"};
+                                      "FilterOptions", "IndexFieldNames", "Left", "Top"};
   for (const char* n : names)
     if (SameName(name, n)) return true;
   return false;

@@ -124,6 +124,7 @@ void TDataSource::DataEvent(TDataEvent event, TField* field) {
 void TDataSource::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (SameName(name, "AutoEdit")) SetAutoEdit(value.AsBool());
   else if (SameName(name, "Enabled")) SetEnabled(value.AsBool());
+  else if (SameName(name, "Left") || SameName(name, "Top")) return;  // design position only
   else rtl::TComponent::SetProperty(name, value);
 }
 
