@@ -291,7 +291,13 @@ void TDataSet::SetFieldValues(const std::string& name, const Variant& value) {
 Variant TDataSet::RowValue(int recNo, const TField* field) const {
   if (!field || field->dataSet_ != this || !Active()) return Variant::Null();
   int p = recNo - 1;
-  if (p == cur_ && state_ != dsInsert) return ReadValue(field);
+  if (state_ == dsInsert) {
+    // The pending row counts at its place, as RecNo tells it.
+    if (p == insertPos_) return ReadValue(field);
+    if (p > insertPos_) --p;
+  } else if (p == cur_) {
+    return ReadValue(field);
+  }
   if (p < 0 || p >= RecordCount() || field->dataSlot_ < 0) return Variant::Null();
   return records_[view_[p]].values[field->dataSlot_];
 }

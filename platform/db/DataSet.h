@@ -74,7 +74,8 @@ class TDataSet : public rtl::TComponent {
   rtl::Variant FieldValues(const std::string& names) const;
   void SetFieldValues(const std::string& name, const rtl::Variant& value);
   // The stored value of row recNo (1-based) for a data field, without moving; the current row
-  // answers its buffer (pending edits and calculated values included). Null out of range.
+  // answers as its fields do (pending edits and calculated values included), and during an insert
+  // the new row counts at its place (RecNo). Null out of range.
   rtl::Variant RowValue(int recNo, const TField* field) const;
 
   void Insert();

@@ -75,6 +75,14 @@ TEST_F(Navigation, PostedRowsKeepTheirPlace) {
   EXPECT_TRUE(val->IsNull());
   EXPECT_EQ(nom->AsString(), "diez");
   EXPECT_EQ(Walk(), "1 9 2 3 10 ");
+  ds->SetRecNo(2);
+  ds->Insert();  // a grid shows the pending row at its place
+  cod->SetAsInteger(8);
+  EXPECT_EQ(ds->RecNo(), 2);
+  std::string rows;
+  for (int r = 1; r <= ds->RecordCount() + 1; ++r) rows += ds->RowValue(r, cod).AsString() + " ";
+  EXPECT_EQ(rows, "1 8 9 2 3 10 ");
+  ds->Cancel();
   EXPECT_THROW(ds->AppendRecord({1, 2, 3, 4, 5}), rtl::EListError);
   EXPECT_EQ(ds->State(), db::dsBrowse);
 }
