@@ -54,6 +54,10 @@ class TZDtstLog;
 //     CrearDesdeRecursos({"UFrmX"});
 //   }
 //
+// The derived resource names inherited components at the place the master nests them (an
+// "inherited" entry takes the enclosing object as its parent): the record view is
+//   inherited PnlFrmPrncpal: TPanel / inherited Panel2: TPanel / inherited ScBFrm: TScrollBox
+//
 // Start: the first company is selected, and the company change raised, when the form is first
 // shown, or earlier by IniciarEmpresa(). Changing the company settles a pending row of the main
 // dataset under the company it belongs to and closes the main dataset, whose rows belong to the
