@@ -95,6 +95,14 @@ bool TDBEdit::CanEditText() const {
   return !ReadOnly() && f && link_.Editing() && link_.CanModify() && f->FieldKind() == db::fkData;
 }
 
+int TDBEdit::EffectiveMaxLength() const {
+  if (MaxLength() > 0) return MaxLength();
+  db::TField* f = Field();
+  if (f && (f->DataType() == db::TFieldType::String || f->DataType() == db::TFieldType::FixedChar))
+    return f->Size();
+  return 0;
+}
+
 void TDBEdit::EscapeKey() {
   // Escape gives back the field's value.
   DataChange();

@@ -41,6 +41,8 @@ class TDBEdit : public TCustomEdit {
   bool CanEditText() const override;
   void EscapeKey() override;
   void Change() override;
+  // A text field's size limits typing unless MaxLength says otherwise.
+  int EffectiveMaxLength() const override;
 
  private:
   detail::TControlFieldLink link_;

@@ -66,7 +66,19 @@ void TDBRadioGroup::ClickItem(int index) {
   Click();
 }
 
-void TDBRadioGroup::SetItemIndex(int index) { ClickItem(index); }
+void TDBRadioGroup::SetItemIndex(int index) {
+  if (index < -1 || index >= Items().Count() || index == ItemIndex()) return;
+  // Code starts no edit: while the row is being edited the value is written, otherwise the
+  // group only shows the item until the field's next change.
+  db::TField* f = Field();
+  if (f && index >= 0 && link_.Editing() && !ReadOnly && link_.CanModify()) {
+    f->SetText(ValueOf(index));
+    DataChange();
+  } else {
+    StoreItemIndex(index);
+  }
+  Click();
+}
 
 void TDBRadioGroup::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (Is(name, "DataField")) return SetDataField(value.AsText());

@@ -8,9 +8,9 @@
 namespace ui {
 
 // A radio group bound to a field: item k stands for Values[k] (or for its own text when there
-// are no values). A value that no shown item stands for selects none. A user's click (or code
-// choosing an item) writes the value through the field's rules, starting an edit, then runs the
-// click event; following the field's value runs no event.
+// are no values). A value that no shown item stands for selects none. A user's click writes the
+// value through the field's rules, starting an edit, then runs the click event; code choosing an
+// item writes it only while the row is being edited; following the field's value runs no event.
 class TDBRadioGroup : public TCustomRadioGroup {
  public:
   explicit TDBRadioGroup(rtl::TComponent* owner);

@@ -131,7 +131,8 @@ void TCustomEdit::KeyPress(char32_t& key) {
   std::u32string t = detail::Utf8Decode(Text());
   int start = std::min(selStart_, int(t.size()));
   int length = std::min(selLength_, int(t.size()) - start);
-  if (maxLength_ > 0 && int(t.size()) - length + int(typed.size()) > maxLength_) return;
+  int limit = EffectiveMaxLength();
+  if (limit > 0 && int(t.size()) - length + int(typed.size()) > limit) return;
   t.replace(std::size_t(start), std::size_t(length), typed);
   SetTextAsTyped(t, start + int(typed.size()));
 }

@@ -59,6 +59,8 @@ class TCustomEdit : public TWinControl {
   virtual bool CanEditText() const { return !readOnly_; }
   // Escape pressed in the edit.
   virtual void EscapeKey() {}
+  // The limit typing keeps to (0: none).
+  virtual int EffectiveMaxLength() const { return maxLength_; }
   // Sets the text as typing does (Modified, caret after the change).
   void SetTextAsTyped(const std::u32string& text, int caret);
 

@@ -44,6 +44,7 @@ std::string PromptKindName(TPromptKind kind) {
     case TPromptKind::Warning: return "Warning";
     case TPromptKind::Error: return "Error";
     case TPromptKind::ErrorBox: return "ErrorBox";
+    case TPromptKind::PrinterSetup: return "PrinterSetup";
   }
   return "?";
 }

@@ -26,8 +26,9 @@ bool IdentToModalResult(const std::string& ident, TModalResult& result);
 // "OK", "Cancel", "Yes", ... for traces and button captions.
 std::string ModalResultName(TModalResult result);
 
-// The look of a question box: Plain has no icon; ErrorBox is the application's error box.
-enum class TPromptKind { Plain, Information, Confirmation, Warning, Error, ErrorBox };
+// The look of a question box: Plain has no icon; ErrorBox is the application's error box;
+// PrinterSetup is the system's printer set-up dialog (answered OK or Cancel).
+enum class TPromptKind { Plain, Information, Confirmation, Warning, Error, ErrorBox, PrinterSetup };
 std::string PromptKindName(TPromptKind kind);
 
 // One question put to the user: the buttons are the answers offered, in the order shown.

@@ -20,6 +20,7 @@
 #include "ui/ListBox.h"
 #include "ui/Menus.h"
 #include "ui/PageControl.h"
+#include "ui/PrinterSetupDialog.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpeedButton.h"
 #include "ui/TreeView.h"
@@ -65,6 +66,7 @@ void RegisterClasses() {
     Register<TDBLookupComboBox>("TDBLookupComboBox");
     Register<TDBGrid>("TDBGrid");
     Register<TDBNavigator>("TDBNavigator");
+    Register<TPrinterSetupDialog>("TPrinterSetupDialog");
     return true;
   }();
   (void)done;

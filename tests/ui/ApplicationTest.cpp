@@ -5,6 +5,7 @@
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
+#include "ui/PrinterSetupDialog.h"
 #include "ui/Screen.h"
 #include "ui/ScriptedInteraction.h"
 
@@ -76,8 +77,11 @@ TEST_F(ApplicationTest, PromptsAreAnsweredAndRecordedInOrder) {
 }
 
 TEST_F(ApplicationTest, ClosingABoxCountsAsCancel) {
-  script.Answer(mrCancel);
+  script.Answer(mrCancel).Answer(mrCancel);
   EXPECT_EQ(MessageDlg("¿Seguro?", mtConfirmation, {mbOK, mbIgnore}), mrCancel);
+  TPrinterSetupDialog printer(nullptr);
+  EXPECT_FALSE(printer.Execute());
+  EXPECT_EQ(script.Records().back().kind, TPromptKind::PrinterSetup);
 }
 
 TEST_F(ApplicationTest, ScriptMismatchesFailWithThePromptText) {

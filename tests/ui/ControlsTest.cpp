@@ -265,7 +265,8 @@ TEST_F(ControlsTest, StoredPropertiesAreTakenOrRefused) {
                           "TBitBtn", "TSpeedButton", "TButton", "TCheckBox", "TRadioGroup",
                           "TComboBox", "TListBox", "TPageControl", "TTabSheet", "TTreeView",
                           "TImage", "TImageList", "TScrollBox", "TMainMenu", "TPopupMenu",
-                          "TMenuItem"}) {
+                          "TMenuItem", "TDBEdit", "TDBCheckBox", "TDBRadioGroup",
+                          "TDBLookupComboBox", "TDBGrid", "TDBNavigator", "TPrinterSetupDialog"}) {
     auto factory = rtl::FindClassFactory(cls);
     ASSERT_TRUE(factory) << cls;
     std::unique_ptr<rtl::TComponent> made(factory(nullptr));

@@ -296,6 +296,17 @@ TEST_F(DataAwareTest, AnEditShowsTheFieldAfterEveryRowChangeAndWrite) {
   EXPECT_EQ(edit->Text(), "");
 }
 
+TEST_F(DataAwareTest, TypingKeepsToTheFieldsSizeAndKind) {
+  auto* code = new TDBEdit(&form);
+  code->SetParent(&form);
+  code->SetDataSource(Find<db::TDataSource>("DtsContr"));
+  code->SetDataField("ind_acti");
+  user.TypeText(code, "RX");
+  EXPECT_EQ(code->Text(), "R");
+  user.TypeText(edit, "5a0");  // a letter cannot go into a number
+  EXPECT_EQ(edit->Text(), "50");
+}
+
 TEST_F(DataAwareTest, APostWritesTheTextStillBeingTyped) {
   user.TypeText(edit, "33");
   user.NavButton(nav, nbPost);
@@ -338,6 +349,16 @@ TEST_F(DataAwareTest, ARadioGroupValueWithoutAnItemShowsNoneAndARefusedChoiceSta
   EXPECT_EQ(activity->ItemIndex(), 0);
   EXPECT_EQ(Field("ind_acti")->AsString(), "A");
   EXPECT_EQ(form.trace, "GB3Enter;");
+}
+
+TEST_F(DataAwareTest, CodeChoosingARadioItemStartsNoEdit) {
+  activity->SetItemIndex(1);
+  EXPECT_EQ(contracts->State(), db::dsBrowse);
+  EXPECT_EQ(Field("ind_acti")->AsString(), "A");
+  contracts->Edit();
+  activity->SetItemIndex(2);
+  EXPECT_EQ(Field("ind_acti")->AsString(), "R");
+  EXPECT_EQ(form.trace, "DBRG3Click:1;DBRG3Click:2;");
 }
 
 TEST_F(DataAwareTest, TheCheckBoxClicksWheneverItsFieldChangesItsState) {
