@@ -27,6 +27,7 @@ TApplication* Application = &ApplicationInstance();
 
 TApplication::TApplication()
     : rtl::TComponent(nullptr), builtIn_(std::make_unique<TScriptedInteraction>()) {
+  static_cast<TScriptedInteraction&>(*builtIn_).FailOnErrorBox = true;
   interaction_ = builtIn_.get();
   // The screen and the handle table must outlive the forms this application frees last.
   (void)TheScreen();

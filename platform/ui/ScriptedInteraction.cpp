@@ -49,6 +49,7 @@ TModalResult TScriptedInteraction::Ask(const TPrompt& prompt) {
 
 void TScriptedInteraction::ErrorBox(const std::string& message, const std::string& caption) {
   records_.push_back({TPromptKind::ErrorBox, message, caption, {mrOk}, mrOk, false});
+  if (FailOnErrorBox) Fail("Unexpected error box: " + message);
 }
 
 void TScriptedInteraction::RunModal(TForm& form) {

@@ -59,6 +59,9 @@ class TScriptedInteraction : public IInteraction {
   std::vector<std::string> Unused() const;
   // Forgets the records (the queue stays).
   void ClearRecords() { records_.clear(); }
+  // Error boxes count as unexpected too (the application's built-in interaction, which no test
+  // reads, is strict so that no error disappears unseen).
+  bool FailOnErrorBox = false;
 
  private:
   struct TAnswer {

@@ -118,6 +118,7 @@ TEST_F(ApplicationTest, ErrorBoxShowsTheMessageAndAbortShowsNothing) {
 TEST(Application, WithoutAnInstalledScriptEveryPromptIsUnexpected) {
   ASSERT_EQ(Application->InstalledInteraction(), nullptr);
   EXPECT_THROW(ShowMessage("hola"), EScriptFailure);
+  EXPECT_THROW(Application->ShowException(rtl::Exception("nadie lo ve")), EScriptFailure);
 }
 
 TEST(Application, HandlesAndTagAndCursor) {
