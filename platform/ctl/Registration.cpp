@@ -1,6 +1,11 @@
 #include "ctl/Registration.h"
 
 #include "ctl/VelmarDBgrid.h"
+#include "ctl/ZInfoAyuda.h"
+#include "ctl/ZNivel.h"
+#include "ctl/ZPField.h"
+#include "ctl/ZqCmbCodigo.h"
+#include "ctl/ZqFecha.h"
 #include "ctl/ZNavegador.h"
 #include "ctl/ZNotas.h"
 #include "ctl/ZQDBQbe.h"
@@ -30,6 +35,11 @@ void RegisterClasses() {
     Register<TZNotas>("TZNotas");
     Register<TVelmarDBgrid>("TVelmarDBgrid");
     Register<TZNavegador>("TZNavegador");
+    Register<TZPField>("TZPField");
+    Register<TZqFecha>("TZqFecha");
+    Register<TZqCmbCodigo>("TZqCmbCodigo");
+    Register<TZNivel>("TZNivel");
+    Register<TZInfoAyuda>("TZInfoAyuda");
     return true;
   }();
   (void)done;
