@@ -1,0 +1,8 @@
+#include "contracts/UNmPvinc.h"
+
+TFrmNmPvinc* FrmNmPvinc = nullptr;
+
+TFrmNmPvinc::TFrmNmPvinc(rtl::TComponent* owner) : gnnorma::TfrmFormaMaestro(owner, TDerived{}) {
+  SetName("FrmNmPvinc");
+  CrearDesdeRecursos({});
+}
