@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "ctl/VelmarDBgrid.h"
+#include "ctl/ZNavegador.h"
+#include "ctl/ZNotas.h"
+#include "ctl/ZQDBQbe.h"
 #include "db/ClientDataSet.h"
 #include "db/DCOMConnection.h"
 #include "db/DataSource.h"
@@ -12,6 +16,7 @@
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/SysUtils.h"
 #include "ui/ComboBox.h"
+#include "ui/DBEdit.h"
 #include "ui/Containers.h"
 #include "ui/Edit.h"
 #include "ui/Image.h"
@@ -54,6 +59,10 @@ void TfrmFormaMaestro::BindComponents() {
   PnlFrmPrncpal = Published<ui::TPanel>("PnlFrmPrncpal");
   PnlMenu = Published<ui::TPanel>("PnlMenu");
   ToolBar1 = Published<ui::TPanel>("ToolBar1");
+  ZNvgdrFrm = Published<ctl::TZNavegador>("ZNvgdrFrm");
+  DBQbe1 = Published<ctl::TZQDBQbe>("DBQbe1");
+  NotasVelmar = Published<ctl::TZNotas>("NotasVelmar");
+  DBGFrm = Published<ctl::TVelmarDBgrid>("DBGFrm");
   PnlFiltQbe = Published<ui::TPanel>("PnlFiltQbe");
   TBtnFiltro = Published<ui::TSpeedButton>("TBtnFiltro");
   spbPreview = Published<ui::TSpeedButton>("spbPreview");
@@ -69,7 +78,7 @@ void TfrmFormaMaestro::BindComponents() {
   pnlPrograma = Published<ui::TPanel>("pnlPrograma");
   pnlMotor = Published<ui::TPanel>("pnlMotor");
   pnlAuditor = Published<ui::TPanel>("pnlAuditor");
-  DBEUsuario = Published<ui::TEdit>("DBEUsuario");
+  DBEUsuario = Published<ui::TDBEdit>("DBEUsuario");
   PnlVelmar = Published<ui::TPanel>("PnlVelmar");
   ImgVelmar = Published<ui::TImage>("ImgVelmar");
   DCOMCnction = Published<db::SDCOMConnection>("DCOMCnction");
@@ -89,6 +98,13 @@ void TfrmFormaMaestro::BindComponents() {
 void TfrmFormaMaestro::FormCreate(rtl::TObject* /*Sender*/) {
   pnlPrograma->SetCaption(gStNombProg);
   pnlMotor->SetCaption(gStDriver);
+  // The notes follow the main dataset's record by the program's key field, signed by the user;
+  // settings the derived form gave already stay.
+  if (!NotasVelmar->DataSet()) NotasVelmar->SetDataSet(MainDataSet());
+  if (NotasVelmar->DataField().empty()) NotasVelmar->SetDataField(gStCampoLlave);
+  if (NotasVelmar->NombreForma().empty()) NotasVelmar->SetNombreForma(Name());
+  if (NotasVelmar->TituloForma().empty()) NotasVelmar->SetTituloForma(Caption());
+  NotasVelmar->SetCodigoUsuario(gStCodiUsua);
   LlenarEmpresas();
 }
 
@@ -144,8 +160,18 @@ void TfrmFormaMaestro::cmbEmpresaChange(rtl::TObject* /*Sender*/) {
   }
   ui::Application->Tag = company;
   if (CdsGnEmpre->Active()) CdsGnEmpre->Locate("COD_EMPR", rtl::Variant(company));
+  CondicionEmpresa(company);
   // Rows of another company must not be edited with this company's rules and lists.
   if (switching) main->Close();
+}
+
+void TfrmFormaMaestro::CondicionEmpresa(int company) {
+  DBQbe1->LimpiarCondicionesFijas();
+  // Every company-scoped table carries its company in cod_empr; a dataset whose stored fields
+  // have none is not scoped.
+  db::TDataSet* ds = DBQbe1->Dataset();
+  if (ds && ds->FieldCount() > 0 && !ds->FindField("cod_empr")) return;
+  DBQbe1->AgregarCondicionFija("cod_empr", rtl::Variant(static_cast<int16_t>(company)));
 }
 
 void TfrmFormaMaestro::dtsFrmDataChange(rtl::TObject* /*Sender*/, db::TField* /*Field*/) {

@@ -15,7 +15,7 @@ class TField;
 
 namespace ui {
 class TComboBox;
-class TEdit;
+class TDBEdit;
 class TImage;
 class TLabel;
 class TMainMenu;
@@ -120,7 +120,7 @@ class TfrmFormaMaestro : public ui::TForm {
   ui::TPanel* pnlMotor = nullptr;
   // The audit panel: who last wrote the current row.
   ui::TPanel* pnlAuditor = nullptr;
-  ui::TEdit* DBEUsuario = nullptr;
+  ui::TDBEdit* DBEUsuario = nullptr;
   ui::TPanel* PnlVelmar = nullptr;
   ui::TImage* ImgVelmar = nullptr;
   db::SDCOMConnection* DCOMCnction = nullptr;
@@ -166,6 +166,8 @@ class TfrmFormaMaestro : public ui::TForm {
   // The dataset the main data source shows; nullptr when none.
   db::TDataSet* MainDataSet() const;
   void LlenarEmpresas();
+  // The query by example lists the chosen company's rows only.
+  void CondicionEmpresa(int company);
   int IndiceEmpresa(int code) const;
 };
 

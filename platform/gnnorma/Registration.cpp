@@ -1,5 +1,6 @@
 #include "gnnorma/Registration.h"
 
+#include "ctl/Registration.h"
 #include "db/Registration.h"
 #include "forms/Resources.h"
 #include "gnnorma/DatasetLog.h"
@@ -14,6 +15,7 @@ void RegisterClasses() {
   static const bool done = [] {
     ui::RegisterClasses();
     db::RegisterClasses();
+    ctl::RegisterClasses();
     rtl::RegisterClass("TZDtstLog", [](rtl::TComponent* owner) -> rtl::TComponent* { return new TZDtstLog(owner); });
     zn_register_resources_zn_gnnorma();
     return true;

@@ -99,6 +99,7 @@ void TFrmPrueba::FormCreate(rtl::TObject* Sender) {
   trace += "FormCreate(user " + gnnorma::gStCodiUsua + ");";
   dtsFrm->SetDataSet(QryNmContr);
   gnnorma::gStNombProg = "ZPrueba";
+  gnnorma::gStCampoLlave = "cod_empl";
   TfrmFormaMaestro::FormCreate(Sender);
   trace += "FormCreate done(" + std::to_string(cmbEmpresa->Items().Count()) + " companies, main " +
            (QryNmContr->Active() ? "open" : "closed") + ");";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GnFixture.h"
+#include "ctl/FrmZQDBQbe.h"
+#include "ctl/ZNotas.h"
+#include "ctl/ZQDBQbe.h"
 #include "db/ClientDataSet.h"
 #include "db/DCOMConnection.h"
 #include "db/DataSource.h"
@@ -9,9 +12,10 @@
 #include "server/LoginCheck.h"
 #include "ui/ComboBox.h"
 #include "ui/Containers.h"
-#include "ui/Edit.h"
+#include "ui/DBEdit.h"
 #include "ui/Menus.h"
 #include "ui/SpeedButton.h"
+#include "ui/Button.h"
 #include "ui/User.h"
 
 namespace gntest {
@@ -42,6 +46,11 @@ TEST_F(MasterFormTest, CreationLogsInAndRunsTheDerivedFormCreateAroundTheMasters
   EXPECT_EQ(gnnorma::gStPassUsua, "");
   EXPECT_EQ(form->pnlPrograma->Caption(), "ZPrueba");
   EXPECT_EQ(form->pnlMotor->Caption(), "SQLITE");
+  // The notes button follows the main dataset's key field, signed by the user.
+  EXPECT_EQ(form->NotasVelmar->DataSet(), form->QryNmContr);
+  EXPECT_EQ(form->NotasVelmar->DataField(), "cod_empl");
+  EXPECT_EQ(form->NotasVelmar->CodigoUsuario(), "DEMO");
+  EXPECT_EQ(form->NotasVelmar->NombreForma(), "FrmPrueba");
 }
 
 TEST_F(MasterFormTest, RefusedLoginRaisesTheServersMessageWithoutThePassword) {
@@ -157,6 +166,67 @@ TEST_F(MasterFormTest, ARefusedPendingRowKeepsTheCompanyAndTheRow) {
   EXPECT_EQ(form->QryNmContr->State(), db::dsEdit);
   EXPECT_EQ(form->QryNmContr->FieldByName("obs_erva")->AsString(), "revisado");
   EXPECT_EQ(db.Count("SELECT COUNT(*) FROM nm_contr WHERE obs_erva = 'revisado'"), 0);
+}
+
+// The user's criteria typed into the query-by-example dialog, then the named button.
+ui::TScriptedInteraction::TDialogActions Criteria(std::map<std::string, std::string> typed,
+                                                   const char* button = "BtnAceptar") {
+  return [typed = std::move(typed), button](ui::TForm& form) {
+    auto& dialog = dynamic_cast<ctl::TFrmZQDBQbe&>(form);
+    ui::TUser user;
+    for (const auto& [field, text] : typed) user.TypeText(dialog.EditOf(field), text);
+    user.Click(dynamic_cast<ui::TControl*>(dialog.FindComponent(button)));
+  };
+}
+
+// Every row of the dataset belongs to the company.
+bool AllOfCompany(db::TDataSet* ds, int company) {
+  for (ds->First(); !ds->Eof(); ds->Next())
+    if (ds->FieldByName("cod_empr")->AsInteger() != company) return false;
+  return true;
+}
+
+bool OrderedByEmployee(db::TDataSet* ds) {
+  double previous = 0;
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    double employee = ds->FieldByName("cod_empl")->AsFloat();
+    if (employee < previous) return false;
+    previous = employee;
+  }
+  return true;
+}
+
+TEST_F(MasterFormTest, QueryByExampleFindsTheTypedCriteriaInTheCurrentCompanyOnly) {
+  gnnorma::gStParEmp = "1";
+  Crear();
+  form->DBQbe1->SetDataset(form->QryNmContr);
+  form->Show();
+  ui::TUser user;
+  db::TDataSet* contracts = form->QryNmContr;
+
+  script.Dialog("FrmZQDBQbe", Criteria({{"tip_cont", "F"}}));
+  user.Click(form->DBQbe1);
+  ASSERT_TRUE(contracts->Active());
+  EXPECT_EQ(contracts->RecordCount(), db.Count("SELECT COUNT(*) FROM nm_contr WHERE cod_empr = 1 AND tip_cont = 'F'"));
+  EXPECT_GT(contracts->RecordCount(), 0);
+  EXPECT_TRUE(AllOfCompany(contracts, 1));
+
+  // Typed SQL is a value like any other.
+  script.Dialog("FrmZQDBQbe", Criteria({{"tip_cont", "F' OR '1'='1"}}));
+  user.Click(form->DBQbe1);
+  EXPECT_TRUE(contracts->Active());
+  EXPECT_EQ(contracts->RecordCount(), 0);
+
+  // Another company: its rows, all of them with "Todos", and the ORDER BY line still applies.
+  user.Choose(form->cmbEmpresa, kCafetera);
+  EXPECT_FALSE(contracts->Active());
+  script.Dialog("FrmZQDBQbe", Criteria({}, "BtnTodos"));
+  user.Click(form->DBQbe1);
+  EXPECT_EQ(contracts->RecordCount(), db.Count("SELECT COUNT(*) FROM nm_contr WHERE cod_empr = 2"));
+  EXPECT_TRUE(AllOfCompany(contracts, 2));
+  EXPECT_TRUE(OrderedByEmployee(contracts));
+  EXPECT_TRUE(script.ErrorBoxes().empty()) << script.Trace();
+  EXPECT_TRUE(script.Unused().empty());
 }
 
 TEST_F(MasterFormTest, ResourcePlacesTheInheritedComponents) {
