@@ -1,5 +1,7 @@
 #include "ui/Form.h"
 
+#include <algorithm>
+
 #include "rtl/Exceptions.h"
 #include "ui/Button.h"
 #include "ui/Menus.h"
@@ -23,7 +25,10 @@ TForm::~TForm() {
   Application->CancelRelease(this);
   if (Application->MainForm == this) Application->MainForm = nullptr;
   // Free the owned components while this is still a whole form: their destructors still reach
-  // its focus and its control list.
+  // its focus and its control list. Controls go first, so that the datasets freed after them
+  // have no control left to notify (whose handlers would reach a half-destroyed form).
+  for (int k = ComponentCount() - 1; k >= 0; k = std::min(k, ComponentCount()) - 1)
+    if (dynamic_cast<TControl*>(Components(k))) FreeComponent(Components(k));
   while (ComponentCount() > 0) FreeComponent(Components(ComponentCount() - 1));
 }
 

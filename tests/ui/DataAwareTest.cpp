@@ -474,3 +474,44 @@ TEST_F(DataAwareTest, NavigatorButtonsFollowTheDatasetAndShowErrors) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// A form whose handler writes into the form's own member: it must not run while the form is
+// being freed, whatever the order its components were made in.
+class TFrmLog : public TForm {
+ public:
+  using TForm::TForm;
+  std::string log = std::string(64, '.');
+};
+
+TEST(FormTeardown, FreeingAFormRunsNoHandlerOfItsControls) {
+  db::RegisterClasses();
+  uitest::MemoryServer server;
+  server.SetTable("PrvContr", Contracts());
+  int changes = 0;
+  {
+    auto* form = new TFrmLog(nullptr);
+    auto* edit = new TDBEdit(form);  // made before the dataset, so freed after it by default
+    edit->SetParent(form);
+    auto* data = new db::SClientDataSet(form);
+    data->SetRemoteServer(&server);
+    data->SetProviderName("PrvContr");
+    auto* source = new db::TDataSource(form);
+    source->SetDataSet(data);
+    edit->SetDataSource(source);
+    edit->SetDataField("ind_acti");
+    data->Open();
+    edit->OnChange = [form, &changes](rtl::TObject*) {
+      form->log += "change";
+      ++changes;
+    };
+    changes = 0;
+    delete form;
+  }
+  EXPECT_EQ(changes, 0);
+}
+
+}  // namespace
+}  // namespace ui
