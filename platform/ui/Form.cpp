@@ -267,11 +267,13 @@ void TForm::SetProperty(const std::string& name, const rtl::TPropValue& value) {
                 "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}));
     return Changed("Position");
   }
+  // A form shows when code shows it (Show, ShowModal), never by its stored Visible.
+  if (Is(name, "Visible")) return;
   // Window decoration and design-time settings: looks only.
   if (detail::InList(name, {"BorderIcons", "OldCreateOrder", "PixelsPerInch", "TextHeight",
                             "Scaled", "FormStyle", "WindowState", "Icon.", "AutoScroll",
                             "HorzScrollBar.", "VertScrollBar.", "AutoSize", "DefaultMonitor",
-                            "PrintScale", "BorderWidth", "HelpFile", "Visible",
+                            "PrintScale", "BorderWidth", "HelpFile",
                             "AlphaBlend", "AlphaBlendValue", "TransparentColor",
                             "TransparentColorValue", "ScreenSnap", "SnapBuffer", "GlassFrame."}))
     return;
