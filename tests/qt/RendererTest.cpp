@@ -1,0 +1,493 @@
+// A model form shown in Qt widgets under the offscreen platform: the person's input on the
+// widgets reaches the model as the user driver's calls, and the widgets follow the model.
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "MemoryServer.h"
+#include "db/ClientDataSet.h"
+#include "db/Field.h"
+#include "db/Registration.h"
+#include "forms/Reader.h"
+#include "forms/Resources.h"
+#include "qt/DataViews.h"
+#include "qt/FormEmbedding.h"
+#include "qt/GridView.h"
+#include "qt/Renderer.h"
+#include "qt/Screenshot.h"
+#include "rtl/Exceptions.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBNavigator.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/Edit.h"
+#include "ui/Form.h"
+#include "ui/Label.h"
+#include "ui/PageControl.h"
+#include "ui/ScriptedInteraction.h"
+
+namespace {
+
+const char* const kResource = R"(object FrmQt: TFrmQt
+  Caption = 'Definición de Contratos'
+  ClientWidth = 640
+  ClientHeight = 420
+  object QryContr: SClientDataSet
+    ProviderName = 'PrvContr'
+    CommandText = 'select nro_cont, ind_acti, man_turn, por_rema from nm_contr'
+    object QryContrnro_cont: TIntegerField
+      FieldName = 'nro_cont'
+      DisplayLabel = 'Contrato'
+    end
+    object QryContrind_acti: TStringField
+      FieldName = 'ind_acti'
+      Size = 1
+    end
+    object QryContrman_turn: TStringField
+      FieldName = 'man_turn'
+      Size = 1
+    end
+    object QryContrpor_rema: TFloatField
+      FieldName = 'por_rema'
+      DisplayLabel = 'Porcentaje'
+      OnValidate = QryContrpor_remaValidate
+    end
+  end
+  object DtsContr: TDataSource
+    DataSet = QryContr
+  end
+  object LblPor: TLabel
+    Left = 8
+    Top = 12
+    Width = 70
+    Height = 13
+    Caption = 'Porcentaje'
+  end
+  object DBEditPor: TDBEdit
+    Left = 90
+    Top = 8
+    Width = 80
+    Height = 21
+    TabOrder = 0
+    DataSource = DtsContr
+    DataField = 'por_rema'
+    Color = clWindow
+    OnExit = DBEditPorExit
+  end
+  object EdtNota: TEdit
+    Left = 190
+    Top = 8
+    Width = 120
+    Height = 21
+    TabOrder = 1
+    OnChange = EdtNotaChange
+  end
+  object DBRG3: TDBRadioGroup
+    Left = 8
+    Top = 40
+    Width = 300
+    Height = 45
+    Caption = 'Actividad'
+    TabOrder = 2
+    DataSource = DtsContr
+    DataField = 'ind_acti'
+    Columns = 3
+    Items.Strings = (
+      'Activo'
+      'Inactivo'
+      'Retirado')
+    Values.Strings = (
+      'A'
+      'I'
+      'R')
+    OnClick = DBRG3Click
+  end
+  object DBCB2: TDBCheckBox
+    Left = 320
+    Top = 50
+    Width = 120
+    Height = 17
+    Caption = 'Maneja turnos'
+    TabOrder = 3
+    DataSource = DtsContr
+    DataField = 'man_turn'
+    ValueChecked = 'S'
+    ValueUnchecked = 'N'
+    OnClick = DBCB2Click
+  end
+  object PageControl1: TPageControl
+    Left = 8
+    Top = 92
+    Width = 620
+    Height = 90
+    TabOrder = 4
+    object TabSheet1: TTabSheet
+      Caption = 'Datos'
+      object LblDatos: TLabel
+        Left = 8
+        Top = 8
+        Width = 80
+        Height = 13
+        Caption = 'Datos básicos'
+      end
+    end
+    object TabSheet2: TTabSheet
+      Caption = 'Fechas'
+    end
+  end
+  object DBGFrm: TDBGrid
+    Left = 8
+    Top = 190
+    Width = 620
+    Height = 190
+    TabOrder = 5
+    DataSource = DtsContr
+    Options = [dgEditing, dgTitles, dgIndicator, dgColumnResize, dgColLines, dgRowLines]
+    Columns = <
+      item
+        FieldName = 'nro_cont'
+        ReadOnly = True
+        Color = clSilver
+      end
+      item
+        FieldName = 'ind_acti'
+        Title.Caption = 'Act.'
+        PickList.Strings = (
+          'A'
+          'I')
+      end
+      item
+        FieldName = 'por_rema'
+        ButtonStyle = cbsEllipsis
+        Color = clInfoBk
+      end>
+    OnEditButtonClick = DBGFrmEditButtonClick
+  end
+  object ZNvgdrFrm: TDBNavigator
+    Left = 8
+    Top = 388
+    Width = 240
+    Height = 25
+    DataSource = DtsContr
+  end
+end
+)";
+
+class TFrmQt : public ui::TForm {
+ public:
+  using TForm::TForm;
+  UI_CLASS(TFrmQt, ui::TForm)
+
+  std::string trace;
+
+  void QryContrpor_remaValidate(db::TField* sender) {
+    if (sender->AsFloat() < 0 || sender->AsFloat() > 100)
+      throw rtl::Exception("Porcentaje de Remuneración Invalido!!");
+  }
+  void DBEditPorExit(rtl::TObject*) { trace += "DBEditPorExit;"; }
+  void EdtNotaChange(rtl::TObject* sender) {
+    trace += "EdtNotaChange:" + static_cast<ui::TEdit*>(sender)->Text() + ";";
+  }
+  void DBRG3Click(rtl::TObject* sender) {
+    trace += "DBRG3Click:" + std::to_string(static_cast<ui::TDBRadioGroup*>(sender)->ItemIndex()) + ";";
+  }
+  void DBCB2Click(rtl::TObject* sender) {
+    trace += "DBCB2Click:" + std::to_string(static_cast<ui::TDBCheckBox*>(sender)->State()) + ";";
+  }
+  void DBGFrmEditButtonClick(rtl::TObject*) { trace += "EditButton;"; }
+
+  std::any FindMethod(const std::string& name) override {
+    static const rtl::TPublished<TFrmQt> table{
+        {"QryContrpor_remaValidate", &TFrmQt::QryContrpor_remaValidate},
+        {"DBEditPorExit", &TFrmQt::DBEditPorExit},
+        {"EdtNotaChange", &TFrmQt::EdtNotaChange},
+        {"DBRG3Click", &TFrmQt::DBRG3Click},
+        {"DBCB2Click", &TFrmQt::DBCB2Click},
+        {"DBGFrmEditButtonClick", &TFrmQt::DBGFrmEditButtonClick},
+    };
+    auto m = table.Find(this, name);
+    return m.has_value() ? m : TForm::FindMethod(name);
+  }
+};
+
+db::ResultSet Contracts() {
+  using db::TFieldType;
+  db::ResultSet t;
+  t.columns = {{"nro_cont", TFieldType::Integer, 0}, {"ind_acti", TFieldType::String, 1},
+               {"man_turn", TFieldType::String, 1}, {"por_rema", TFieldType::Float, 0}};
+  auto row = [](int nro, const char* act, const char* turn, double por) {
+    return std::vector<rtl::Variant>{rtl::Variant(nro), rtl::Variant(act), rtl::Variant(turn), rtl::Variant(por)};
+  };
+  t.rows = {row(1, "A", "S", 100), row(2, "I", "N", 50), row(3, "R", "S", 75)};
+  return t;
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  RendererTest() {
+    db::RegisterClasses();
+    forms::RegisterResource("UFrmQt", kResource);
+    server.SetTable("PrvContr", Contracts());
+    forms::ReadComponentResource(&form, "UFrmQt");
+    contracts = Find<db::SClientDataSet>("QryContr");
+    contracts->SetRemoteServer(&server);
+    contracts->Open();
+    form.trace.clear();  // the check box ran its click on following the first row
+    edit = Find<ui::TDBEdit>("DBEditPor");
+    grid = Find<ui::TDBGrid>("DBGFrm");
+    window = renderer.Render(form);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  ~RendererTest() override { EXPECT_TRUE(renderer.Failures().empty()) << renderer.Failures().front(); }
+
+  template <class T>
+  T* Find(const char* name) {
+    auto* c = dynamic_cast<T*>(form.FindComponent(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  template <class W>
+  W* WidgetOf(const char* name) {
+    auto* w = qobject_cast<W*>(renderer.WidgetOf(Find<ui::TControl>(name)));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  db::TField* Field(const char* name) { return contracts->FieldByName(name); }
+
+  // Clicks into the line edit, selects its text and types, as a person does.
+  void TypeInto(QLineEdit* line, const QString& text) {
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, text);
+  }
+
+  ui::TScriptedInteraction script;
+  ui::TInteractionScope scope{script};
+  uitest::MemoryServer server;
+  TFrmQt form{nullptr};
+  uiqt::TRenderer renderer;
+  db::SClientDataSet* contracts = nullptr;
+  ui::TDBEdit* edit = nullptr;
+  ui::TDBGrid* grid = nullptr;
+  QWidget* window = nullptr;
+};
+
+TEST_F(RendererTest, TypingIntoTheLineEditAndTabbingAwayWritesTheFieldThroughItsRule) {
+  auto* line = WidgetOf<QLineEdit>("DBEditPor");
+  EXPECT_EQ(line->text(), "100");
+  TypeInto(line, "55");
+  EXPECT_EQ(form.ActiveControl(), edit);
+  EXPECT_EQ(edit->Text(), "55");
+  EXPECT_EQ(contracts->State(), db::dsEdit);     // typing started the edit
+  EXPECT_EQ(Field("por_rema")->AsFloat(), 100);  // nothing written before leaving
+
+  QTest::keyClick(line, Qt::Key_Tab);
+  EXPECT_EQ(Field("por_rema")->AsFloat(), 55);
+  EXPECT_EQ(form.trace, "DBEditPorExit;");
+  EXPECT_EQ(form.ActiveControl(), Find<ui::TControl>("EdtNota"));
+  EXPECT_TRUE(WidgetOf<QLineEdit>("EdtNota")->hasFocus());  // Qt's focus followed the model's
+
+  // A plain edit runs its change event for every keystroke; backspace deletes in the model.
+  QTest::keyClicks(WidgetOf<QLineEdit>("EdtNota"), "ab");
+  QTest::keyClick(WidgetOf<QLineEdit>("EdtNota"), Qt::Key_Backspace);
+  EXPECT_EQ(form.trace, "DBEditPorExit;EdtNotaChange:a;EdtNotaChange:ab;EdtNotaChange:a;");
+  EXPECT_EQ(WidgetOf<QLineEdit>("EdtNota")->text(), "a");
+  EXPECT_TRUE(script.Records().empty());
+}
+
+TEST_F(RendererTest, ARefusedValueReachesTheErrorBoxAndTheFocusStaysInTheEdit) {
+  auto* line = WidgetOf<QLineEdit>("DBEditPor");
+  TypeInto(line, "150");
+  QTest::keyClick(line, Qt::Key_Tab);
+  EXPECT_EQ(script.ErrorBoxes(), std::vector<std::string>{"Porcentaje de Remuneración Invalido!!"});
+  EXPECT_EQ(form.ActiveControl(), edit);
+  EXPECT_TRUE(line->hasFocus());
+  EXPECT_EQ(line->text(), "150");
+  EXPECT_EQ(Field("por_rema")->AsFloat(), 100);
+  EXPECT_EQ(form.trace, "");  // the exit handler did not run
+
+  // A click elsewhere is a focus move too, refused the same way.
+  QTest::mouseClick(WidgetOf<QLineEdit>("EdtNota"), Qt::LeftButton);
+  EXPECT_EQ(script.ErrorBoxes().size(), 2u);
+  EXPECT_TRUE(line->hasFocus());
+}
+
+TEST_F(RendererTest, ClicksOnRadioButtonsCheckBoxAndTabsAreTheModelsClicks) {
+  auto* group = WidgetOf<QWidget>("DBRG3");
+  QList<QRadioButton*> radios = group->findChildren<QRadioButton*>();
+  ASSERT_EQ(radios.size(), 3);
+  EXPECT_TRUE(radios[0]->isChecked());  // 'A'
+  QTest::mouseClick(radios[1], Qt::LeftButton);
+  EXPECT_EQ(Field("ind_acti")->AsString(), "I");
+  EXPECT_EQ(contracts->State(), db::dsEdit);
+  EXPECT_TRUE(radios[1]->isChecked());
+
+  auto* box = WidgetOf<QCheckBox>("DBCB2");
+  EXPECT_EQ(box->checkState(), Qt::Checked);
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_EQ(Field("man_turn")->AsString(), "N");
+  EXPECT_EQ(box->checkState(), Qt::Unchecked);
+  EXPECT_EQ(form.trace, "DBRG3Click:1;DBCB2Click:0;");
+
+  auto* pages = Find<ui::TPageControl>("PageControl1");
+  auto* tabs = WidgetOf<QTabWidget>("PageControl1");
+  QTabBar* bar = tabs->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  EXPECT_EQ(pages->ActivePage(), Find<ui::TTabSheet>("TabSheet2"));
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_TRUE(renderer.Failures().empty());
+}
+
+TEST_F(RendererTest, WidgetsFollowTheModel) {
+  auto* label = Find<ui::TLabel>("LblPor");
+  label->SetCaption("Porcentaje de & Remuneración");
+  EXPECT_EQ(WidgetOf<QLabel>("LblPor")->text(), "Porcentaje de  Remuneración");
+
+  edit->SetEnabled(false);
+  edit->SetColor(ui::clSilver);
+  auto* line = WidgetOf<QLineEdit>("DBEditPor");
+  EXPECT_FALSE(line->isEnabled());
+  EXPECT_EQ(line->palette().color(QPalette::Base), QColor(192, 192, 192));
+
+  contracts->Next();  // a row change: every data-aware control shows the new row
+  EXPECT_EQ(line->text(), "50");
+  EXPECT_TRUE(WidgetOf<QWidget>("DBRG3")->findChildren<QRadioButton*>()[1]->isChecked());
+  EXPECT_EQ(WidgetOf<QCheckBox>("DBCB2")->checkState(), Qt::Unchecked);
+  auto* table = WidgetOf<QTableView>("DBGFrm");
+  EXPECT_EQ(table->currentIndex().row(), 1);
+  EXPECT_EQ(table->model()->rowCount(), 3);
+  EXPECT_EQ(table->model()->index(2, 1).data().toString(), "R");
+  EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), "Act.");
+  EXPECT_EQ(table->model()->headerData(0, Qt::Horizontal).toString(), "Contrato");
+  EXPECT_EQ(table->model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(192, 192, 192));
+  grid->Columns().Items(1)->SetColor(ui::clSilver);
+  EXPECT_EQ(table->model()->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(192, 192, 192));
+
+  contracts->Edit();
+  Field("ind_acti")->SetAsString("X");  // a value no item stands for: no radio is shown chosen
+  for (QRadioButton* r : WidgetOf<QWidget>("DBRG3")->findChildren<QRadioButton*>()) EXPECT_FALSE(r->isChecked());
+  contracts->Cancel();
+
+  auto* tabs = WidgetOf<QTabWidget>("PageControl1");
+  Find<ui::TTabSheet>("TabSheet2")->SetTabVisible(false);
+  EXPECT_FALSE(tabs->isTabVisible(1));
+  Find<ui::TTabSheet>("TabSheet1")->SetCaption("Datos Básicos");
+  EXPECT_EQ(tabs->tabText(0), "Datos Básicos");
+
+  // A control made at run time gets its widget; a freed one loses it.
+  auto* late = new ui::TLabel(&form);
+  late->SetName("LblTarde");
+  late->SetParent(&form);
+  late->SetCaption("Tarde");
+  ASSERT_NE(renderer.WidgetOf(late), nullptr);
+  EXPECT_EQ(qobject_cast<QLabel*>(renderer.WidgetOf(late))->text(), "Tarde");
+  ui::FreeComponent(late);
+  EXPECT_EQ(window->findChild<QLabel*>("LblTarde"), nullptr);
+
+  Find<ui::TControl>("DBCB2")->SetVisible(false);
+  EXPECT_FALSE(WidgetOf<QCheckBox>("DBCB2")->isVisible());
+}
+
+TEST_F(RendererTest, GridCellsAndNavigatorButtonsAreEditedAndPressedThroughTheModel) {
+  auto* table = WidgetOf<QTableView>("DBGFrm");
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+  EXPECT_EQ(form.ActiveControl(), grid);
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(grid->SelectedIndex(), 1);
+  QTest::keyClicks(table, "R");
+  EXPECT_EQ(grid->EditText(), "R");
+  EXPECT_EQ(table->model()->index(1, 1).data().toString(), "R");  // the cell shows the editor's text
+  QTest::keyClick(table, Qt::Key_Right);  // leaving the cell writes it
+  EXPECT_EQ(Field("ind_acti")->AsString(), "R");
+  EXPECT_EQ(grid->SelectedIndex(), 2);
+
+  auto* view = dynamic_cast<uiqt::TDBGridView*>(renderer.ViewOf(grid));
+  ASSERT_NE(view, nullptr);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, view->CellButtonRect().center());
+  EXPECT_EQ(form.trace, "DBCB2Click:0;EditButton;");  // the check box followed the second row
+
+  auto* nav = dynamic_cast<uiqt::TDBNavigatorView*>(renderer.ViewOf(Find<ui::TControl>("ZNvgdrFrm")));
+  ASSERT_NE(nav, nullptr);
+  EXPECT_TRUE(nav->Button(ui::nbPost)->isEnabled());  // the row is being edited
+  QTest::mouseClick(nav->Button(ui::nbPost), Qt::LeftButton);
+  EXPECT_EQ(contracts->State(), db::dsBrowse);
+  EXPECT_EQ(server.Table("PrvContr").rows[1][1].AsString(), "R");
+  EXPECT_FALSE(nav->Button(ui::nbPost)->isEnabled());
+  QTest::mouseClick(nav->Button(ui::nbLast), Qt::LeftButton);
+  EXPECT_EQ(contracts->RecNo(), 3);
+  EXPECT_EQ(table->currentIndex().row(), 2);
+  EXPECT_FALSE(nav->Button(ui::nbNext)->isEnabled());
+
+  // A refused post keeps the row in edit and shows the server's message.
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(2, 1)).center());
+  QTest::keyClicks(table, "A");
+  server.refuseUpdate = "Registro modificado por otro usuario";
+  QTest::mouseClick(nav->Button(ui::nbPost), Qt::LeftButton);
+  EXPECT_EQ(contracts->State(), db::dsEdit);
+  ASSERT_EQ(script.ErrorBoxes().size(), 1u);
+  EXPECT_NE(script.ErrorBoxes()[0].find("Registro modificado por otro usuario"), std::string::npos);
+}
+
+TEST_F(RendererTest, TheFormIsSavedAsAPicture) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("form.png");
+  QString error;
+  ASSERT_TRUE(uiqt::SaveScreenshot(*window, path, &error)) << error.toStdString();
+  EXPECT_GT(QFileInfo(path).size(), 0);
+  QImage picture(path);
+  EXPECT_EQ(picture.size(), window->size());
+  EXPECT_FALSE(uiqt::SaveScreenshot(*window, dir.filePath("missing/dir/form.png")));
+}
+
+TEST(FormEmbeddingTest, TheFormFoundByItsHandleFillsTheHostAndFollowsTheResizeEntry) {
+  ui::TForm form(nullptr);
+  form.SetClientSize(300, 200);
+  QWidget host;
+  host.resize(300, 200);
+  std::vector<std::pair<int, int>> resizes;
+  // The host hands the new size to the module, whose form takes it.
+  uiqt::TFormEmbedding embedding(form.Handle(), host, [&](int w, int h) {
+    resizes.emplace_back(w, h);
+    form.SetBounds(0, 0, w, h);
+  });
+  host.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+  ASSERT_EQ(embedding.FormWidget()->parentWidget(), &host);
+  EXPECT_EQ(embedding.FormWidget()->size(), QSize(300, 200));
+  host.resize(500, 320);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(resizes.empty());
+  EXPECT_EQ(resizes.back(), std::make_pair(500, 320));
+  EXPECT_EQ(embedding.FormWidget()->size(), QSize(500, 320));
+
+  EXPECT_THROW(uiqt::TFormEmbedding(0x7FFFFFF0, host), rtl::Exception);
+}
+
+TEST(RendererLifetimeTest, FreeingTheModelsFormTakesItsWidgetsAway) {
+  auto* form = new ui::TForm(nullptr);
+  auto* label = new ui::TLabel(form);
+  label->SetParent(form);
+  uiqt::TRenderer renderer;
+  QPointer<QWidget> window = renderer.Render(*form);
+  ASSERT_NE(renderer.WidgetOf(label), nullptr);
+  ui::FreeComponent(form);
+  EXPECT_EQ(renderer.Form(), nullptr);
+  EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
