@@ -78,19 +78,27 @@ class Builder {
     if (low.empty() || high.empty()) Refuse(label_, low + ".." + high);
     if (type_ == TFieldType::DateTime) {
       rtl::TDateTime a = DateValue(low), b = DateValue(high);
-      cond_.sql = "(" + column_ + " >= " + Day(a) + " AND " + column_ + " < " + NextDay(b) + ")";
+      std::string from = Day(a);
+      std::string to = NextDay(b);
+      cond_.sql = "(" + column_ + " >= " + from + " AND " + column_ + " < " + to + ")";
       return cond_;
     }
     TFieldType pt = IsInteger(type_) ? TFieldType::Integer : TFieldType::Float;
     rtl::Variant a = Number(low), b = Number(high);
-    cond_.sql = "(" + column_ + " BETWEEN " + Param(a, pt) + " AND " + Param(b, pt) + ")";
+    std::string from = Param(a, pt);
+    std::string to = Param(b, pt);
+    cond_.sql = "(" + column_ + " BETWEEN " + from + " AND " + to + ")";
     return cond_;
   }
 
   // A day matches every time of that day.
   TQbeCondition DateCondition(const std::string& op, rtl::TDateTime d) {
-    if (op == "=") cond_.sql = "(" + column_ + " >= " + Day(d) + " AND " + column_ + " < " + NextDay(d) + ")";
-    else if (op == "<>") cond_.sql = "(" + column_ + " < " + Day(d) + " OR " + column_ + " >= " + NextDay(d) + ")";
+    if (op == "=" || op == "<>") {
+      std::string day = Day(d);  // parameters numbered in the order they appear
+      std::string next = NextDay(d);
+      cond_.sql = op == "=" ? "(" + column_ + " >= " + day + " AND " + column_ + " < " + next + ")"
+                            : "(" + column_ + " < " + day + " OR " + column_ + " >= " + next + ")";
+    }
     else if (op == ">") cond_.sql = column_ + " >= " + NextDay(d);
     else if (op == ">=") cond_.sql = column_ + " >= " + Day(d);
     else if (op == "<") cond_.sql = column_ + " < " + Day(d);

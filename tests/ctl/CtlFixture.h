@@ -1,0 +1,57 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "db/ClientDataSet.h"
+#include "db/DCOMConnection.h"
+#include "db/DataSource.h"
+#include "ui/Form.h"
+#include "ui/ScriptedInteraction.h"
+#include "ui/User.h"
+
+namespace ctltest {
+
+// A fresh copy of the demo database (schema and demo data) in a folder of its own, removed at the
+// end of the test.
+class TestDatabase {
+ public:
+  TestDatabase();
+  ~TestDatabase();
+  TestDatabase(const TestDatabase&) = delete;
+  TestDatabase& operator=(const TestDatabase&) = delete;
+
+  const std::string& Path() const { return path_; }
+  static const std::string& Password();
+  // A number read straight from the file, beside the server.
+  std::int64_t Count(const std::string& sql) const;
+  void Run(const std::string& sql) const;
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+// Each test: a fresh database reached through the in-process server by a connection that a
+// form owns (as the master form owns its DCOMCnction), a scripted user, company 1.
+class CtlTest : public ::testing::Test {
+ protected:
+  CtlTest();
+  ~CtlTest() override;
+
+  // A client dataset of the form on the connection, not opened.
+  db::SClientDataSet* Dataset(const std::string& provider, const std::string& sql);
+  // A data source of the form over the dataset.
+  db::TDataSource* Source(db::TDataSet* dataSet);
+
+  TestDatabase db;
+  ui::TScriptedInteraction script;
+  ui::TInteractionScope scope{script};
+  ui::TUser user;
+  ui::TForm* form = nullptr;
+  db::SDCOMConnection* connection = nullptr;
+};
+
+}  // namespace ctltest
