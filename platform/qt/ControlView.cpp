@@ -2,10 +2,14 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "qt/Convert.h"
+#include "qt/MenuBuilder.h"
 #include "qt/Renderer.h"
+#include "ui/Menus.h"
 #include "ui/User.h"
 #include "ui/WinControl.h"
 
@@ -31,7 +35,9 @@ void TControlView::Watch(QWidget* widget) { renderer_.Watch(widget, *this); }
 
 bool TControlView::Updating() const { return renderer_.Updating(); }
 
-void TControlView::Act(const std::function<void(ui::TUser&)>& action) { renderer_.Act(*this, action); }
+void TControlView::Act(const std::function<void(ui::TUser&)>& action, bool refresh) {
+  renderer_.Act(*this, action, refresh);
+}
 
 void TControlView::Sync(std::string_view property) { SyncCommon(property); }
 
@@ -41,8 +47,11 @@ void TControlView::SyncCommon(std::string_view property) {
   if (all || property == "Enabled") widget_->setEnabled(control_.Enabled());
   if (all || property == "Visible") widget_->setVisible(control_.Visible());
   if (all || property == "Color") ApplyColor();
-  if (all || property == "Hint" || property == "ShowHint")
-    widget_->setToolTip(control_.ShowHint() ? ToQt(control_.Hint()) : QString());
+  if (all || property == "Hint" || property == "ShowHint") {
+    // A hint is text: escaped so that Qt never reads it as markup.
+    const QString hint = ToQt(control_.Hint());
+    widget_->setToolTip(hint.isEmpty() ? QString() : QStringLiteral("<qt>") + hint.toHtmlEscaped() + QStringLiteral("</qt>"));
+  }
 }
 
 void TControlView::ApplyColor() {
@@ -72,6 +81,25 @@ bool TControlView::RouteKey(QEvent* event) {
   return true;
 }
 
+bool TControlView::ShowPopupMenu(QEvent* event) {
+  ui::TPopupMenu* popup = control_.PopupMenu();
+  if (!popup || !popup->AutoPopup || !widget_) return false;
+  auto* e = static_cast<QContextMenuEvent*>(event);
+  const QPoint at = widget_->mapFromGlobal(e->globalPos());
+  ui::TControl* c = &control_;
+  Act([popup, c, at](ui::TUser&) {
+    popup->PopupComponent = c;
+    popup->Popup(at.x(), at.y());
+  });
+  QMenu menu(widget_);
+  FillMenu(menu, *popup->Items(), [this, popup](ui::TMenuItem* item) {
+    if (control_.PopupMenu() != popup || !MenuContains(*popup->Items(), item)) return;
+    Act([item](ui::TUser& user) { user.Click(item); });
+  });
+  menu.exec(e->globalPos());
+  return true;
+}
+
 bool TControlView::HandleEvent(QObject* /*target*/, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn: {
@@ -98,14 +126,18 @@ bool TControlView::HandleEvent(QObject* /*target*/, QEvent* event) {
       const QPoint at = m->position().toPoint();
       const bool down = event->type() == QEvent::MouseButtonPress;
       ui::TControl* c = &control_;
-      Act([=](ui::TUser&) {
-        if (down)
-          c->MouseDown(button, shift, at.x(), at.y());
-        else
-          c->MouseUp(button, shift, at.x(), at.y());
-      });
+      Act(
+          [=](ui::TUser&) {
+            if (down)
+              c->MouseDown(button, shift, at.x(), at.y());
+            else
+              c->MouseUp(button, shift, at.x(), at.y());
+          },
+          false);
       return false;
     }
+    case QEvent::ContextMenu:
+      return ShowPopupMenu(event);
     case QEvent::MouseButtonDblClick: {
       if (!RoutesDblClick()) return false;
       ui::TControl* c = &control_;

@@ -67,13 +67,15 @@ class TControlView {
   virtual void ApplyColor();
   // Runs the person's action on the model the way the message loop does, then lets the
   // screen follow the model.
-  void Act(const std::function<void(ui::TUser&)>& action);
+  void Act(const std::function<void(ui::TUser&)>& action, bool refresh = true);
   // A model change is being shown: widget signals raised by it are no input.
   bool Updating() const;
 
   // Keys the generic control hands to the model: Tab moves on, Enter and Escape reach the
   // form's buttons, function keys reach the key handlers.
   bool RouteKey(QEvent* event);
+  // The control's popup menu over the widget, when it has one (OnPopup runs first).
+  bool ShowPopupMenu(QEvent* event);
   // Whether a double click on this control is the control's double-click action.
   virtual bool RoutesDblClick() const { return true; }
 

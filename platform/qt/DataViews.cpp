@@ -23,7 +23,7 @@ class TLookupWidget : public QComboBox {
   }
 };
 
-constexpr const char* kGlyphs[] = {"⏮", "◀", "▶", "⏭", "+", "−", "✎", "✔", "✖", "⟳"};
+constexpr const char* kGlyphs[] = {"|◀", "◀", "▶", "▶|", "+", "−", "✎", "✔", "✖", "⟳"};
 constexpr int kButtonCount = int(std::size(kGlyphs));
 
 // Resizing the navigator lays its buttons out again.

@@ -13,7 +13,6 @@ namespace uiqt {
 TEditView::TEditView(ui::TCustomEdit& edit, TRenderer& renderer) : TControlView(edit, renderer), edit_(edit) {
   line_ = new QLineEdit;
   line_->setFocusPolicy(Qt::StrongFocus);
-  line_->setContextMenuPolicy(Qt::PreventContextMenu);
   line_->setDragEnabled(false);
   line_->setAcceptDrops(false);
   input_.control = &edit;
@@ -69,6 +68,11 @@ void TEditView::Sync(std::string_view property) {
 }
 
 bool TEditView::HandleEvent(QObject* target, QEvent* event) {
+  // The line edit's own menu would paste behind the model's back: only the control's popup shows.
+  if (event->type() == QEvent::ContextMenu) {
+    ShowPopupMenu(event);
+    return true;
+  }
   if (target == line_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)) {
     if (event->type() == QEvent::KeyPress && RouteKey(event)) return true;
     return input_.Handle(event);

@@ -75,7 +75,6 @@ void TComboBoxView::ApplyStyle() {
   box_->setEditable(editable);
   input_.line = box_->lineEdit();
   if (QLineEdit* e = box_->lineEdit()) {
-    e->setContextMenuPolicy(Qt::PreventContextMenu);
     e->setDragEnabled(false);
     e->setAcceptDrops(false);
     Watch(e);
@@ -117,6 +116,10 @@ void TComboBoxView::Sync(std::string_view property) {
 }
 
 bool TComboBoxView::HandleEvent(QObject* target, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu && target == box_->lineEdit()) {
+    ShowPopupMenu(event);
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && RouteKey(event)) return true;
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod) {
     if (box_->isEditable() && target == box_->lineEdit()) return input_.Handle(event);

@@ -211,7 +211,7 @@ bool TRenderer::Alive(const ui::TControl* control, unsigned serial) const {
   return it != nodes_.end() && it->second.serial == serial;
 }
 
-void TRenderer::Act(TControlView& view, const std::function<void(ui::TUser&)>& action) {
+void TRenderer::Act(TControlView& view, const std::function<void(ui::TUser&)>& action, bool refresh) {
   const ui::TControl* control = &view.Control();
   const unsigned serial = nodes_.count(control) ? nodes_.at(control).serial : 0;
   try {
@@ -230,7 +230,7 @@ void TRenderer::Act(TControlView& view, const std::function<void(ui::TUser&)>& a
     qWarning("zn: input not handled");
   }
   if (!Alive(control, serial)) return;
-  {
+  if (refresh) {
     TUpdate update(*this);
     nodes_.at(control).view->AfterInput();
   }

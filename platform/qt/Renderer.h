@@ -47,8 +47,9 @@ class TRenderer : public QObject {
 
   // Runs one action of the person: errors of handlers reach the error box inside the driver;
   // anything else that escapes (a script that does not fit, an action the person could not do)
-  // is kept in Failures rather than thrown through Qt. Then the view and the focus follow.
-  void Act(TControlView& view, const std::function<void(ui::TUser&)>& action);
+  // is kept in Failures rather than thrown through Qt. Then the view (unless refresh is false:
+  // Qt is still working on the event, a mouse press placing the caret) and the focus follow.
+  void Act(TControlView& view, const std::function<void(ui::TUser&)>& action, bool refresh = true);
   // Called once the model's form has been freed (its widgets are gone by then).
   std::function<void()> FormFreed;
 
