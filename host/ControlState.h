@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rtl/Classes.h"
+
+namespace host {
+
+// What show prints of a control or menu item, as key and formatted value, in this order, each
+// where the kind has it: caption or text, itemindex, item, checked, enabled, visible, readonly,
+// color. Texts are quoted, colours named (clSilver) where they have a name; a password edit shows
+// its mask characters, never its text. Raises EScriptError (line) for a component that is
+// neither a control nor a menu item.
+std::vector<std::pair<std::string, std::string>> DescribeControl(rtl::TComponent* component, int line);
+
+}  // namespace host

@@ -1,0 +1,47 @@
+#include "host/HostOptions.h"
+
+namespace host {
+
+THostOptions ParseHostOptions(const std::vector<std::string>& args) {
+  THostOptions o;
+  struct TValued {
+    const char* name;
+    std::string THostOptions::*field;
+  };
+  const TValued valued[] = {
+      {"--database", &THostOptions::database},   {"--user", &THostOptions::user},
+      {"--password-file", &THostOptions::passwordFile}, {"--module", &THostOptions::module},
+      {"--script", &THostOptions::script},       {"--params", &THostOptions::parameters},
+      {"--screenshot", &THostOptions::screenshot},
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    bool known = false;
+    for (const TValued& v : valued) {
+      if (a != v.name) continue;
+      if (i + 1 >= args.size()) throw EUsage(a + " necesita un valor");
+      o.*v.field = args[++i];
+      known = true;
+      break;
+    }
+    if (!known) throw EUsage("opción desconocida: " + a);
+  }
+  return o;
+}
+
+std::string HostUsage() {
+  return "uso: zn-host [--database ARCHIVO] [--user USUARIO --password-file ARCHIVO]\n"
+         "               [--module ARCHIVO.mvqx] [--params TEXTO] [--script ARCHIVO|-]\n"
+         "  --database       la base de datos SQLite (por omisión, la de demostración)\n"
+         "  --user           el usuario; la contraseña, en la primera línea de --password-file\n"
+         "                   (sin ellos, en la base de demostración entra el usuario de demo.settings)\n"
+         "  --module         el módulo que se carga (por omisión, ZNmPvinc.mvqx junto al programa)\n"
+         "  --params         el texto de parámetros libres que recibe el módulo\n"
+         "  --script         ejecuta el guion sin ventana (- para la entrada estándar)\n";
+}
+
+}  // namespace host

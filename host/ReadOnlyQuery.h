@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace host {
+
+// The script's look into the database: its own connection, opened read-only and set to query
+// only, that runs one SELECT at a time. Anything else (a second statement, a statement that
+// writes, a PRAGMA, an ATTACH) is refused before it runs.
+class TReadOnlyDatabase {
+ public:
+  // Raises rtl::EDatabaseError when the file cannot be opened.
+  explicit TReadOnlyDatabase(const std::string& path);
+  ~TReadOnlyDatabase();
+  TReadOnlyDatabase(const TReadOnlyDatabase&) = delete;
+  TReadOnlyDatabase& operator=(const TReadOnlyDatabase&) = delete;
+
+  // The rows of the query, each value as text ("null" for SQL NULL). Raises rtl::EDatabaseError
+  // for a refused or failing query.
+  std::vector<std::vector<std::string>> Select(const std::string& sql);
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace host

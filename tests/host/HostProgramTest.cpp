@@ -1,0 +1,154 @@
+// The host program as ./dev runs it: a fresh demo database made with the server's tool, the
+// module loaded from the built library, a script, its transcript and exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+std::string Quote(const std::string& arg) {
+  std::string out = "'";
+  for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+struct TRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// A demo database in a folder of its own, with its login in demo.settings beside it, as ./dev
+// makes it; removed when the run ends.
+class HostTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("zn-host-" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(dir_);
+    password_ = "pw" + std::to_string(rd()) + std::to_string(rd());
+    WriteFile(dir_ / "pw", password_ + "\n");
+    const std::string command = Quote(ZN_DBTOOL) + " create-demo " + Quote((dir_ / "demo.sqlite").string()) +
+                                " --password-file " + Quote((dir_ / "pw").string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    WriteFile(dir_ / "demo.settings", "user=DEMO\npassword=" + password_ + "\n");
+  }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // zn-host with the arguments; script (when not empty) is written to a file and passed, input
+  // is its standard input.
+  static TRun Host(const std::string& arguments, const std::string& script = "",
+                   const fs::path& input = "/dev/null") {
+    static int n = 0;
+    const fs::path base = dir_ / ("run" + std::to_string(++n));
+    std::string command = Quote(ZN_HOST) + " " + arguments;
+    if (!script.empty()) {
+      WriteFile(base.string() + ".script", script);
+      command += " --script " + Quote(base.string() + ".script");
+    }
+    command += " >" + Quote(base.string() + ".out") + " 2>" + Quote(base.string() + ".err") + " <" + Quote(input.string());
+    TRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = ReadFile(base.string() + ".out");
+    r.err = ReadFile(base.string() + ".err");
+    return r;
+  }
+  static std::string Database() { return "--database " + Quote((dir_ / "demo.sqlite").string()); }
+
+  static inline fs::path dir_;
+  static inline std::string password_;
+};
+
+TEST_F(HostTest, ScriptLoadsTheModuleChecksItResizesAndUnloads) {
+  const TRun r = Host(Database(),
+                      "# the module's form, embedded and started on its first company\n"
+                      "show FrmNmPvinc\n"
+                      "field CdsGnEmpre COD_EMPR\n"
+                      "company 2\n"
+                      "field CdsGnEmpre NOM_EMPR\n"
+                      "resize 900 640\n"
+                      "sql SELECT cod_usua, cod_empr FROM gn_usuar WHERE cod_usua = 'DEMO'\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out,
+            "FrmNmPvinc: caption=\"Velmar\" enabled=true visible=true color=clBtnFace\n"
+            "CdsGnEmpre.COD_EMPR = \"1\"\n"
+            "CdsGnEmpre.NOM_EMPR = \"COOPERATIVA CAFETERA DEL SUR\"\n"
+            "DEMO | 1\n");
+}
+
+TEST_F(HostTest, LoginFromOptionsAndScriptFromStandardInput) {
+  const std::string command = Database() + " --user DEMO --password-file " + Quote((dir_ / "pw").string());
+  const fs::path script = dir_ / "stdin.script";
+  WriteFile(script, "field CdsGnEmpre COD_EMPR\n");
+  const TRun r = Host(command + " --script -", "", script);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "CdsGnEmpre.COD_EMPR = \"1\"\n");
+}
+
+TEST_F(HostTest, FailingCommandStopsWithItsLineAndTheModuleIsUnloaded) {
+  const TRun r = Host(Database(), "show FrmNmPvinc\n\nclick NoExiste\nshow FrmNmPvinc\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "FrmNmPvinc: caption=\"Velmar\" enabled=true visible=true color=clBtnFace\n");
+  EXPECT_EQ(r.err, "zn-host: línea 3: no hay ningún componente llamado NoExiste\n");
+}
+
+TEST_F(HostTest, RefusedQueryFailsWithItsLine) {
+  const TRun r = Host(Database(), "sql DELETE FROM gn_empre\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "zn-host: línea 1: sql solo admite una consulta SELECT\n");
+}
+
+TEST_F(HostTest, SyntaxErrorStopsBeforeAnythingRuns) {
+  const TRun r = Host(Database(), "show FrmNmPvinc\nmirar FrmNmPvinc\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "zn-host: línea 2: orden desconocida: mirar\n");
+}
+
+TEST_F(HostTest, WrongPasswordIsRefusedAndNeverPrinted) {
+  const std::string wrong = "equivocada" + password_;
+  WriteFile(dir_ / "wrong", wrong + "\n");
+  const TRun r = Host(Database() + " --user DEMO --password-file " + Quote((dir_ / "wrong").string()),
+                      "show FrmNmPvinc\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("Usuario o contraseña no válidos"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find(wrong), std::string::npos);
+  EXPECT_EQ(r.err.find(password_), std::string::npos);
+}
+
+TEST_F(HostTest, CommandLinesItCannotRun) {
+  const TRun window = Host(Database());
+  EXPECT_EQ(window.status, 2);
+  EXPECT_NE(window.err.find("--script"), std::string::npos);
+
+  EXPECT_EQ(Host("--bogus").status, 2);
+  EXPECT_EQ(Host("--user DEMO " + Database(), "show FrmNmPvinc\n").status, 1);  // no password file
+  EXPECT_EQ(Host("--database " + Quote((dir_ / "none.sqlite").string()), "show X\n").status, 1);
+  EXPECT_FALSE(fs::exists(dir_ / "none.sqlite"));
+  EXPECT_EQ(Host(Database() + " --module " + Quote((dir_ / "none.mvqx").string()), "show X\n").status, 1);
+}
+
+}  // namespace
