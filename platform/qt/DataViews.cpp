@@ -77,17 +77,8 @@ void TDBLookupComboBoxView::ShowChoice() {
   int at = -1;
   for (int k = 0; k < int(items.size()) && at < 0; ++k)
     if (!combo_.KeyValue().IsEmptyOrNull() && items[k].key == combo_.KeyValue()) at = k;
-  if (at >= 0 && at < box_->count()) {
-    box_->setCurrentIndex(at);
-    return;
-  }
-  // No row of the list matches the key: the box shows the model's text (empty) alone.
-  box_->setCurrentIndex(-1);
-  if (!combo_.Text().empty()) {
-    box_->clear();
-    box_->addItem(ToQt(combo_.Text()));
-    box_->setCurrentIndex(0);
-  }
+  // No row of the list matches the key: the box shows nothing, as the model's text is empty.
+  box_->setCurrentIndex(at < box_->count() ? at : -1);
 }
 
 void TDBLookupComboBoxView::Sync(std::string_view property) {

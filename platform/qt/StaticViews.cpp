@@ -1,5 +1,6 @@
 #include "qt/StaticViews.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -49,9 +50,14 @@ void TPanelView::Sync(std::string_view property) {
   if (all || property == "Text" || property == "Alignment" || property == "Bounds") {
     caption_->setText(ToQt(panel_.Caption()));
     caption_->setAlignment(ToQtAlignment(panel_.Alignment()) | Qt::AlignVCenter);
-    caption_->setGeometry(0, 0, panel_.Width(), panel_.Height());
+    caption_->setGeometry(Widget()->rect());
     caption_->lower();
   }
+}
+
+bool TPanelView::HandleEvent(QObject* target, QEvent* event) {
+  if (target == Widget() && event->type() == QEvent::Resize) caption_->setGeometry(Widget()->rect());
+  return TControlView::HandleEvent(target, event);
 }
 
 // --- group box --------------------------------------------------------------------------------

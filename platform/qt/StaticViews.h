@@ -23,6 +23,7 @@ class TPanelView : public TControlView {
  public:
   TPanelView(ui::TPanel& panel, TRenderer& renderer);
   void Sync(std::string_view property) override;
+  bool HandleEvent(QObject* target, QEvent* event) override;
 
  private:
   ui::TPanel& panel_;

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -36,6 +38,7 @@
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
+#include "ui/Menus.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedInteraction.h"
 
@@ -488,6 +491,44 @@ TEST(RendererLifetimeTest, FreeingTheModelsFormTakesItsWidgetsAway) {
   ui::FreeComponent(form);
   EXPECT_EQ(renderer.Form(), nullptr);
   EXPECT_TRUE(window.isNull());
+}
+
+TEST(RendererMenuTest, MenuCommandsAreTheModelsItemsAndFollowThem) {
+  ui::TScriptedInteraction script;
+  ui::TInteractionScope scope(script);
+  ui::TForm form(nullptr);
+  auto* menu = new ui::TMainMenu(&form);
+  auto* file = new ui::TMenuItem(&form);
+  file->SetCaption("&Archivo");
+  auto* print = new ui::TMenuItem(&form);
+  print->SetCaption("Imprimir");
+  print->SetEnabled(false);
+  std::string trace;
+  print->OnClick = [&](rtl::TObject*) { trace += "Imprimir;"; };
+  menu->Items()->Add(file);
+  file->Add(print);
+  form.SetReference("Menu", menu);
+
+  uiqt::TRenderer renderer;
+  QWidget* window = renderer.Render(form);
+  auto* bar = window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->text(), "&Archivo");
+  QMenu* sub = bar->actions()[0]->menu();
+  ASSERT_NE(sub, nullptr);
+  QAction* printAction = sub->actions().value(0);
+  ASSERT_NE(printAction, nullptr);
+  EXPECT_FALSE(printAction->isEnabled());
+
+  print->SetEnabled(true);
+  QCoreApplication::processEvents();  // the menu is built again once the change has run
+  printAction = bar->actions()[0]->menu()->actions().value(0);
+  ASSERT_NE(printAction, nullptr);
+  EXPECT_TRUE(printAction->isEnabled());
+  printAction->trigger();
+  EXPECT_EQ(trace, "Imprimir;");
+  EXPECT_TRUE(renderer.Failures().empty());
 }
 
 }  // namespace
