@@ -1,6 +1,7 @@
 // A model form shown in Qt widgets under the offscreen platform: the person's input on the
 // widgets reaches the model as the user driver's calls, and the widgets follow the model.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "MemoryServer.h"
@@ -30,6 +32,7 @@
 #include "qt/Renderer.h"
 #include "qt/Screenshot.h"
 #include "rtl/Exceptions.h"
+#include "ui/ComboBox.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -37,10 +40,12 @@
 #include "ui/DBRadioGroup.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
+#include "ui/ImageList.h"
 #include "ui/Label.h"
 #include "ui/Menus.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedInteraction.h"
+#include "ui/TreeView.h"
 
 namespace {
 
@@ -528,6 +533,72 @@ TEST(RendererMenuTest, MenuCommandsAreTheModelsItemsAndFollowThem) {
   EXPECT_TRUE(printAction->isEnabled());
   printAction->trigger();
   EXPECT_EQ(trace, "Imprimir;");
+  EXPECT_TRUE(renderer.Failures().empty());
+}
+
+TEST(RendererListsTest, CombosListsAndTreesAreChosenThroughTheModel) {
+  ui::TScriptedInteraction script;
+  ui::TInteractionScope scope(script);
+  ui::TForm form(nullptr);
+  form.SetClientSize(260, 180);
+  std::string trace;
+  auto* combo = new ui::TComboBox(&form);
+  combo->SetParent(&form);
+  combo->SetBounds(8, 8, 120, 21);
+  combo->Items().Assign(std::vector<std::string>{"Mensual", "Quincenal"});
+  combo->OnChange = [&](rtl::TObject*) { trace += "Change:" + combo->Text() + ";"; };
+  auto* tree = new ui::TTreeView(&form);
+  tree->SetParent(&form);
+  tree->SetBounds(8, 40, 200, 120);
+  auto* images = new ui::TImageList(&form);
+  images->Add(ui::TBitmap(16, 16, ui::clRed));
+  images->Add(ui::TBitmap(16, 16, ui::clBlue));
+  tree->SetImages(images);
+  ui::TTreeNode* root = tree->Items().AddChild(nullptr, "Empresa");
+  root->SetSelectedIndex(1);
+  tree->Items().AddChild(root, "Gerencia");
+  root->Expand(false);
+  tree->OnClick = [&](rtl::TObject*) { trace += "TreeClick;"; };
+
+  uiqt::TRenderer renderer;
+  QWidget* window = renderer.Render(form);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+  auto* box = qobject_cast<QComboBox*>(renderer.WidgetOf(combo));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->count(), 2);
+  EXPECT_EQ(box->currentIndex(), -1);
+  box->activated(1);  // the person picks the second entry from the list
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+  EXPECT_EQ(combo->Text(), "Quincena");
+  EXPECT_EQ(box->currentText(), "Quincena");
+  combo->SetItemIndex(0);  // from code: no event, the box follows
+  EXPECT_EQ(box->currentText(), "Mensual");
+  EXPECT_EQ(trace, "Change:Quincenal;Change:Quincena;");
+
+  auto* widget = qobject_cast<QTreeWidget*>(renderer.WidgetOf(tree));
+  ASSERT_NE(widget, nullptr);
+  ASSERT_EQ(widget->topLevelItemCount(), 1);
+  QTreeWidgetItem* item = widget->topLevelItem(0);
+  EXPECT_TRUE(item->isExpanded());
+  EXPECT_EQ(item->child(0)->text(0), "Gerencia");
+  QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(item).center());
+  EXPECT_EQ(tree->Selected(), root);
+  EXPECT_EQ(trace, "Change:Quincenal;Change:Quincena;TreeClick;");
+  // The selected node shows its selected picture.
+  EXPECT_EQ(widget->topLevelItem(0)->icon(0).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(0, 0, 255));
+
+  // Nodes a handler adds are shown once it has run.
+  tree->Items().AddChild(root, "Operaciones");
+  QCoreApplication::processEvents();
+  ASSERT_EQ(widget->topLevelItem(0)->childCount(), 2);
+  EXPECT_EQ(widget->topLevelItem(0)->child(1)->text(0), "Operaciones");
+  tree->Items().Clear();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(widget->topLevelItemCount(), 0);
   EXPECT_TRUE(renderer.Failures().empty());
 }
 
