@@ -1,9 +1,379 @@
 #include "contracts/DNmContr.h"
 
+#include "contracts/UNmPvinc.h"
+#include "db/ClientDataSet.h"
+#include "db/DataSource.h"
+#include "db/Field.h"
+#include "db/Registration.h"
+#include "forms/GlobalRoots.h"
+#include "forms/Reader.h"
+#include "forms/Resources.h"
+#include "framework/DArboles.h"
+#include "gnnorma/Ugnnorma.h"
+#include "rtl/DateTime.h"
+#include "rtl/Exceptions.h"
+#include "ui/Application.h"
+#include "ui/ComboBox.h"
+
 TDtmNmContr* DtmNmContr = nullptr;
 
-TDtmNmContr::TDtmNmContr(rtl::TComponent* owner) : ui::TDataModule(owner) { SetName("DtmNmContr"); }
+ZN_DECLARE_RESOURCES(zn_contracts_objects);
+
+namespace {
+
+// The logged-in user, as the contract form tells it.
+std::string CodiUsua() { return gnnorma::gStCodiUsua; }
+
+int CodigoEmpresa() { return ui::Application->Tag; }
+
+// One of the contract form's pension combos; nullptr while there is no form.
+ui::TCustomComboBox* Combo(const char* name) {
+  if (!FrmNmPvinc) return nullptr;
+  return dynamic_cast<ui::TCustomComboBox*>(FrmNmPvinc->FindComponent(name));
+}
+
+void Seleccionar(const char* combo, int index) {
+  if (ui::TCustomComboBox* c = Combo(combo)) c->SetItemIndex(index);
+}
+
+// Pension type code to item: 0, then 101..115 and 120..124 (116..119 have no item).
+int ItemTipoPension(int code) {
+  if (code == 0) return 0;
+  if (code >= 101 && code <= 115) return code - 100;
+  if (code >= 120 && code <= 124) return code - 104;
+  return -1;
+}
+
+// Automatic calculation is switched back on however the writes end.
+class TSinCalculo {
+ public:
+  explicit TSinCalculo(db::TDataSet* ds) : ds_(ds) { ds_->SetAutoCalcFields(false); }
+  ~TSinCalculo() { ds_->SetAutoCalcFields(true); }
+  TSinCalculo(const TSinCalculo&) = delete;
+  TSinCalculo& operator=(const TSinCalculo&) = delete;
+
+ private:
+  db::TDataSet* ds_;
+};
+
+}  // namespace
+
+TDtmNmContr::TDtmNmContr(rtl::TComponent* owner) : ui::TDataModule(owner) {
+  SetName("DtmNmContr");
+  db::RegisterClasses();
+  // The static twin of the module keeps the embedded resources only when something calls this.
+  zn_register_resources_zn_contracts_objects();
+  registro_ = std::make_unique<forms::GlobalRootRegistration>("DtmNmContr", this);
+  forms::ReadComponentResource(this, "DNmContr");
+  TomarComponentes();
+  DoCreate();
+}
+
+TDtmNmContr::~TDtmNmContr() = default;
 
 bool TDtmNmContr::InheritsFrom(const std::string& className) const {
   return rtl::SameName(className, "TDtmNmContr") || ui::TDataModule::InheritsFrom(className);
+}
+
+std::any TDtmNmContr::FindMethod(const std::string& handlerName) {
+  static const rtl::TPublished<TDtmNmContr> table{
+      {"DataModuleCreate", &TDtmNmContr::DataModuleCreate},
+      {"QryNmContrNewRecord", &TDtmNmContr::QryNmContrNewRecord},
+      {"QryNmContrAfterEdit", &TDtmNmContr::QryNmContrAfterEdit},
+      {"QryNmContrAfterScroll", &TDtmNmContr::QryNmContrAfterScroll},
+  };
+  std::any method = table.Find(this, handlerName);
+  return method.has_value() ? method : ui::TDataModule::FindMethod(handlerName);
+}
+
+void TDtmNmContr::DataModuleCreate(rtl::TObject* /*Sender*/) {
+  QryNmContr->AfterScroll = [this](db::TDataSet* dataSet) { QryNmContrAfterScroll(dataSet); };
+}
+
+rtl::Variant TDtmNmContr::BuscarArbolActivo() {
+  auto* arboles = DtmArboles ? dynamic_cast<db::TDataSet*>(DtmArboles->FindComponent("QryArboles")) : nullptr;
+  if (!arboles) throw rtl::EDatabaseError("QryArboles not found");
+  if (arboles->Locate("cap_fija", rtl::Variant("S"))) return arboles->FieldByName("cod_arbo")->Value();
+  return rtl::Variant::Null();
+}
+
+void TDtmNmContr::QryNmContrNewRecord(db::TDataSet* /*DataSet*/) {
+  gBoCambioSueldo = false;
+  TSinCalculo sinCalculo(QryNmContr);
+  db::SClientDataSet& q = *QryNmContr;
+  const rtl::TDateTime hoy = rtl::Date();
+  q.FieldByName("act_usua")->SetAsString(CodiUsua());
+  q.FieldByName("act_hora")->SetAsDateTime(rtl::Now());
+  q.FieldByName("fec_cont")->SetAsDateTime(hoy);
+  q.FieldByName("fec_ingr")->SetAsDateTime(hoy);
+  q.FieldByName("fec_nomb")->SetAsDateTime(hoy);
+  q.FieldByName("fec_pose")->SetAsDateTime(hoy);
+  q.FieldByName("por_remu")->SetAsFloat(100);
+  q.FieldByName("reg_cesa")->SetAsString("C");
+  q.FieldByName("tip_sala")->SetAsString("F");
+  q.FieldByName("tip_cont")->SetAsString("I");
+  q.FieldByName("tip_rete")->SetAsString("1");
+  q.FieldByName("tip_remu")->SetAsString("C");
+  q.FieldByName("act_esta")->SetAsString("A");
+  q.FieldByName("ind_sind")->SetAsString("N");
+  q.FieldByName("for_pago")->SetAsString("C");
+  q.FieldByName("mar_tarj")->SetAsString("0");
+  q.FieldByName("ind_acti")->SetAsString("A");
+  q.FieldByName("man_turn")->SetAsString("N");
+  q.FieldByName("tip_pens")->SetAsString("N");
+  q.FieldByName("cod_empr")->SetAsInteger(CodigoEmpresa());
+  q.FieldByName("ide_arbo")->SetAsString("BI");
+  q.FieldByName("fec_deja")->SetAsDateTime(hoy);
+  q.FieldByName("REG_SALA")->SetAsString("N");
+  q.FieldByName("pen_tipo")->SetAsInteger(0);
+  q.FieldByName("cod_pens")->SetAsInteger(0);
+  q.FieldByName("csr_pamp")->SetAsInteger(0);
+  q.FieldByName("cod_arbo")->SetValue(BuscarArbolActivo());
+}
+
+void TDtmNmContr::QryNmContrAfterEdit(db::TDataSet* /*DataSet*/) {
+  gBoCambioSueldo = false;
+  QryNmContr->FieldByName("act_usua")->SetAsString(CodiUsua());
+  QryNmContr->FieldByName("act_hora")->SetAsDateTime(rtl::Now());
+  QryNmContr->FieldByName("act_esta")->SetAsString("M");
+}
+
+void TDtmNmContr::QryNmContrAfterScroll(db::TDataSet* /*DataSet*/) {
+  QryNmDecon1->Close();
+  QryNmDecon1->ParamByName("COD_EMPR")->SetAsSmallInt(static_cast<int16_t>(CodigoEmpresa()));
+  QryNmDecon1->ParamByName("COD_EMPL")->SetAsFloat(QryNmContr->FieldByName("cod_empl")->AsFloat());
+  QryNmDecon1->ParamByName("NRO_CONT")->SetValue(QryNmContr->FieldByName("nro_cont")->Value());
+  QryNmDecon1->Open();
+  SeleccionarCombos();
+}
+
+void TDtmNmContr::SeleccionarCombos() {
+  const int codPens = QryNmContr->FieldByName("cod_pens")->AsInteger();
+  Seleccionar("CmbBoxCodPens", codPens >= 1 && codPens <= 12 ? codPens - 1 : -1);
+
+  Seleccionar("CmbBoxPenTipo", ItemTipoPension(QryNmContr->FieldByName("pen_tipo")->AsInteger()));
+
+  // A cause outside the list keeps what the previous contract showed.
+  const int causal = QryNmContr->FieldByName("csr_pamp")->AsInteger();
+  if (causal >= 0 && causal <= 12) Seleccionar("CmbBoxCsrPamp", causal);
+
+  db::TField* modalidad = QryNmContr->FieldByName("MOD_PENS");
+  const int modPens = modalidad->IsNull() ? -1 : modalidad->AsInteger();
+  Seleccionar("CmbModPens", modPens >= 0 && modPens <= 9 ? modPens : -1);
+}
+
+template <class T>
+T* TDtmNmContr::Publicado(const std::string& name) const {
+  T* c = dynamic_cast<T*>(FindComponent(name));
+  if (!c) throw rtl::Exception("The data module " + Name() + " has no component " + name + " of the expected class");
+  return c;
+}
+
+void TDtmNmContr::TomarComponentes() {
+  QryNmContr = Publicado<db::SClientDataSet>("QryNmContr");
+  QryBusEmpl = Publicado<db::SClientDataSet>("QryBusEmpl");
+  QryNmHSuel = Publicado<db::SClientDataSet>("QryNmHSuel");
+  QryUpHoja = Publicado<db::SClientDataSet>("QryUpHoja");
+  QryBiHvint = Publicado<db::SClientDataSet>("QryBiHvint");
+  QryNmDisrf = Publicado<db::SClientDataSet>("QryNmDisrf");
+  QryBusCarg = Publicado<db::SClientDataSet>("QryBusCarg");
+  QryNmTurno = Publicado<db::SClientDataSet>("QryNmTurno");
+  QryNmGrtur = Publicado<db::SClientDataSet>("QryNmGrtur");
+  QryNmMDeja = Publicado<db::SClientDataSet>("QryNmMDeja");
+  QryNomConc = Publicado<db::SClientDataSet>("QryNomConc");
+  QryNmParco = Publicado<db::SClientDataSet>("QryNmParco");
+  QryEStCarg = Publicado<db::SClientDataSet>("QryEStCarg");
+  QryCenCost = Publicado<db::SClientDataSet>("QryCenCost");
+  QryNmCentp = Publicado<db::SClientDataSet>("QryNmCentp");
+  QryBusNomi = Publicado<db::SClientDataSet>("QryBusNomi");
+  QryBusGrup = Publicado<db::SClientDataSet>("QryBusGrup");
+  DtsNmDecon = Publicado<db::SDataSource>("DtsNmDecon");
+  QryNmDecon1 = Publicado<db::SClientDataSet>("QryNmDecon1");
+  DtsNmContr = Publicado<db::SDataSource>("DtsNmContr");
+  QryNmVaria = Publicado<db::SClientDataSet>("QryNmVaria");
+  QryTemporal = Publicado<db::SClientDataSet>("QryTemporal");
+  QryPnNorua = Publicado<db::SClientDataSet>("QryPnNorua");
+  QryDatEmpl = Publicado<db::SClientDataSet>("QryDatEmpl");
+  QryNmPectr = Publicado<db::SClientDataSet>("QryNmPectr");
+  QryExisPnNorua = Publicado<db::SClientDataSet>("QryExisPnNorua");
+  QryNmContrcod_empr = Publicado<db::TSmallintField>("QryNmContrcod_empr");
+  QryNmContrcod_empl = Publicado<db::TFloatField>("QryNmContrcod_empl");
+  QryNmContrnro_cont = Publicado<db::TStringField>("QryNmContrnro_cont");
+  QryNmContrtip_cont = Publicado<db::TStringField>("QryNmContrtip_cont");
+  QryNmContrtip_remu = Publicado<db::TStringField>("QryNmContrtip_remu");
+  QryNmContrpor_remu = Publicado<db::TFloatField>("QryNmContrpor_remu");
+  QryNmContrman_turn = Publicado<db::TStringField>("QryNmContrman_turn");
+  QryNmContrrot_turn = Publicado<db::TStringField>("QryNmContrrot_turn");
+  QryNmContrcod_turn = Publicado<db::TSmallintField>("QryNmContrcod_turn");
+  QryNmContrcod_gtur = Publicado<db::TSmallintField>("QryNmContrcod_gtur");
+  QryNmContrtip_sala = Publicado<db::TStringField>("QryNmContrtip_sala");
+  QryNmContrfec_cont = Publicado<db::TDateTimeField>("QryNmContrfec_cont");
+  QryNmContrfec_ingr = Publicado<db::TDateTimeField>("QryNmContrfec_ingr");
+  QryNmContrfec_venc = Publicado<db::TDateTimeField>("QryNmContrfec_venc");
+  QryNmContrtip_rete = Publicado<db::TStringField>("QryNmContrtip_rete");
+  QryNmContrind_sind = Publicado<db::TStringField>("QryNmContrind_sind");
+  QryNmContrcod_carg = Publicado<db::TStringField>("QryNmContrcod_carg");
+  QryNmContrcod_esca = Publicado<db::TStringField>("QryNmContrcod_esca");
+  QryNmContrcod_cenp = Publicado<db::TSmallintField>("QryNmContrcod_cenp");
+  QryNmContrcod_ccos = Publicado<db::TSmallintField>("QryNmContrcod_ccos");
+  QryNmContrfor_pago = Publicado<db::TStringField>("QryNmContrfor_pago");
+  QryNmContrmar_tarj = Publicado<db::TStringField>("QryNmContrmar_tarj");
+  QryNmContrind_acti = Publicado<db::TStringField>("QryNmContrind_acti");
+  QryNmContrfec_nomb = Publicado<db::TDateTimeField>("QryNmContrfec_nomb");
+  QryNmContrres_nomb = Publicado<db::TStringField>("QryNmContrres_nomb");
+  QryNmContrfec_pose = Publicado<db::TDateTimeField>("QryNmContrfec_pose");
+  QryNmContrres_pose = Publicado<db::TStringField>("QryNmContrres_pose");
+  QryNmContrcod_mdej = Publicado<db::TStringField>("QryNmContrcod_mdej");
+  QryNmContrres_deja = Publicado<db::TStringField>("QryNmContrres_deja");
+  QryNmContrfec_reso = Publicado<db::TDateTimeField>("QryNmContrfec_reso");
+  QryNmContrfec_deja = Publicado<db::TDateTimeField>("QryNmContrfec_deja");
+  QryNmContrcod_tnom = Publicado<db::TSmallintField>("QryNmContrcod_tnom");
+  QryNmContrcod_gpro = Publicado<db::TSmallintField>("QryNmContrcod_gpro");
+  QryNmContrtip_pens = Publicado<db::TStringField>("QryNmContrtip_pens");
+  QryNmContrreg_cesa = Publicado<db::TStringField>("QryNmContrreg_cesa");
+  QryNmContrfec_cesa = Publicado<db::TDateTimeField>("QryNmContrfec_cesa");
+  QryNmContrfec_vaca = Publicado<db::TDateTimeField>("QryNmContrfec_vaca");
+  QryNmContrfec_anti = Publicado<db::TDateTimeField>("QryNmContrfec_anti");
+  QryNmContrsue_basi = Publicado<db::TFloatField>("QryNmContrsue_basi");
+  QryNmContrfec_suel = Publicado<db::TDateTimeField>("QryNmContrfec_suel");
+  QryNmContrsue_ante = Publicado<db::TFloatField>("QryNmContrsue_ante");
+  QryNmContrcon_fij1 = Publicado<db::TFloatField>("QryNmContrcon_fij1");
+  QryNmContrfec_fij1 = Publicado<db::TDateTimeField>("QryNmContrfec_fij1");
+  QryNmContrant_fij1 = Publicado<db::TFloatField>("QryNmContrant_fij1");
+  QryNmContrcon_fij2 = Publicado<db::TFloatField>("QryNmContrcon_fij2");
+  QryNmContrfec_fij2 = Publicado<db::TDateTimeField>("QryNmContrfec_fij2");
+  QryNmContrant_fij2 = Publicado<db::TFloatField>("QryNmContrant_fij2");
+  QryNmContrcon_fij3 = Publicado<db::TFloatField>("QryNmContrcon_fij3");
+  QryNmContrfec_fij3 = Publicado<db::TDateTimeField>("QryNmContrfec_fij3");
+  QryNmContrant_fij3 = Publicado<db::TFloatField>("QryNmContrant_fij3");
+  QryNmContrcod_arbo = Publicado<db::TSmallintField>("QryNmContrcod_arbo");
+  QryNmContride_arbo = Publicado<db::TStringField>("QryNmContride_arbo");
+  QryNmContrcod_niv1 = Publicado<db::TIntegerField>("QryNmContrcod_niv1");
+  QryNmContrcod_niv2 = Publicado<db::TIntegerField>("QryNmContrcod_niv2");
+  QryNmContrcod_niv3 = Publicado<db::TIntegerField>("QryNmContrcod_niv3");
+  QryNmContrcod_niv4 = Publicado<db::TIntegerField>("QryNmContrcod_niv4");
+  QryNmContrcod_niv5 = Publicado<db::TIntegerField>("QryNmContrcod_niv5");
+  QryNmContrcod_niv6 = Publicado<db::TIntegerField>("QryNmContrcod_niv6");
+  QryNmContrcod_niv7 = Publicado<db::TIntegerField>("QryNmContrcod_niv7");
+  QryNmContrrmt_nive = Publicado<db::TIntegerField>("QryNmContrrmt_nive");
+  QryNmControbs_erva = Publicado<db::TStringField>("QryNmControbs_erva");
+  QryNmContract_usua = Publicado<db::TStringField>("QryNmContract_usua");
+  QryNmContract_hora = Publicado<db::TDateTimeField>("QryNmContract_hora");
+  QryNmContract_esta = Publicado<db::TStringField>("QryNmContract_esta");
+  QryNmContrpen_tipo = Publicado<db::TSmallintField>("QryNmContrpen_tipo");
+  QryNmContrcod_pens = Publicado<db::TSmallintField>("QryNmContrcod_pens");
+  QryNmContrpen_comp = Publicado<db::TStringField>("QryNmContrpen_comp");
+  QryNmContrest_pens = Publicado<db::TStringField>("QryNmContrest_pens");
+  QryNmContrcsr_pamp = Publicado<db::TSmallintField>("QryNmContrcsr_pamp");
+  QryNmContrPOR_RUAF = Publicado<db::TFloatField>("QryNmContrPOR_RUAF");
+  QryNmContrMOD_PENS = Publicado<db::TSmallintField>("QryNmContrMOD_PENS");
+  QryNmContrREG_SALA = Publicado<db::TStringField>("QryNmContrREG_SALA");
+  QryNmContrDtfNmbEmpresa = Publicado<db::TStringField>("QryNmContrDtfNmbEmpresa");
+  QryNmContrDtfNomEmpl = Publicado<db::TStringField>("QryNmContrDtfNomEmpl");
+  QryNmContrDtfApeEmpl = Publicado<db::TStringField>("QryNmContrDtfApeEmpl");
+  QryNmContrDtfCodInte = Publicado<db::TStringField>("QryNmContrDtfCodInte");
+  QryNmContrDtfNomTurno = Publicado<db::TStringField>("QryNmContrDtfNomTurno");
+  QryNmContrDtfEstCarg = Publicado<db::TStringField>("QryNmContrDtfEstCarg");
+  QryNmContrDtfNmbCarg = Publicado<db::TStringField>("QryNmContrDtfNmbCarg");
+  QryNmContrDtfNmbCosto = Publicado<db::TStringField>("QryNmContrDtfNmbCosto");
+  QryNmContrDtfNmbCenp = Publicado<db::TStringField>("QryNmContrDtfNmbCenp");
+  QryNmContrDtfMotDeja = Publicado<db::TStringField>("QryNmContrDtfMotDeja");
+  QryNmContrDtfTipNomi = Publicado<db::TStringField>("QryNmContrDtfTipNomi");
+  QryNmContrDtfNomGrupo = Publicado<db::TStringField>("QryNmContrDtfNomGrupo");
+  QryBusEmplcod_empl = Publicado<db::TFloatField>("QryBusEmplcod_empl");
+  QryBusEmplape_empl = Publicado<db::TStringField>("QryBusEmplape_empl");
+  QryBusEmplnom_empl = Publicado<db::TStringField>("QryBusEmplnom_empl");
+  QryBusEmplcod_inte = Publicado<db::TStringField>("QryBusEmplcod_inte");
+  QryBusCargcod_carg = Publicado<db::TStringField>("QryBusCargcod_carg");
+  QryBusCargnom_carg = Publicado<db::TStringField>("QryBusCargnom_carg");
+  QryBusCargsue_basi = Publicado<db::TFloatField>("QryBusCargsue_basi");
+  QryBusCargsue_maxi = Publicado<db::TFloatField>("QryBusCargsue_maxi");
+  QryBusCargcod_empr = Publicado<db::TSmallintField>("QryBusCargcod_empr");
+  QryBusCarggra_carg = Publicado<db::TStringField>("QryBusCarggra_carg");
+  QryBusCargesc_carg = Publicado<db::TStringField>("QryBusCargesc_carg");
+  QryBusCarggas_repr = Publicado<db::TFloatField>("QryBusCarggas_repr");
+  QryBusCargpri_tecn = Publicado<db::TFloatField>("QryBusCargpri_tecn");
+  QryBusCargpri_anti = Publicado<db::TFloatField>("QryBusCargpri_anti");
+  QryBusCargnum_carg = Publicado<db::TSmallintField>("QryBusCargnum_carg");
+  QryBusCargnum_ocup = Publicado<db::TSmallintField>("QryBusCargnum_ocup");
+  QryBusCargact_usua = Publicado<db::TStringField>("QryBusCargact_usua");
+  QryBusCargact_hora = Publicado<db::TDateTimeField>("QryBusCargact_hora");
+  QryBusCargact_esta = Publicado<db::TStringField>("QryBusCargact_esta");
+  QryBusCargind_acti = Publicado<db::TStringField>("QryBusCargind_acti");
+  QryNmTurnocod_empr = Publicado<db::TSmallintField>("QryNmTurnocod_empr");
+  QryNmTurnocod_turn = Publicado<db::TSmallintField>("QryNmTurnocod_turn");
+  QryNmTurnonom_turn = Publicado<db::TStringField>("QryNmTurnonom_turn");
+  QryNmGrturcod_empr = Publicado<db::TSmallintField>("QryNmGrturcod_empr");
+  QryNmGrturcod_gtur = Publicado<db::TSmallintField>("QryNmGrturcod_gtur");
+  QryNmGrturnom_gtur = Publicado<db::TStringField>("QryNmGrturnom_gtur");
+  QryNomConccod_conc = Publicado<db::TSmallintField>("QryNomConccod_conc");
+  QryNomConcnom_conc = Publicado<db::TStringField>("QryNomConcnom_conc");
+  QryNomConcabr_conc = Publicado<db::TStringField>("QryNomConcabr_conc");
+  QryNmParcocod_con1 = Publicado<db::TSmallintField>("QryNmParcocod_con1");
+  QryNmParcocod_con2 = Publicado<db::TSmallintField>("QryNmParcocod_con2");
+  QryNmParcocod_con3 = Publicado<db::TSmallintField>("QryNmParcocod_con3");
+  QryNmDecon1COD_EMPR = Publicado<db::TSmallintField>("QryNmDecon1COD_EMPR");
+  QryNmDecon1ACT_USUA = Publicado<db::TStringField>("QryNmDecon1ACT_USUA");
+  QryNmDecon1ACT_HORA = Publicado<db::TDateTimeField>("QryNmDecon1ACT_HORA");
+  QryNmDecon1ACT_ESTA = Publicado<db::TStringField>("QryNmDecon1ACT_ESTA");
+  QryNmDecon1COD_EMPL = Publicado<db::TFloatField>("QryNmDecon1COD_EMPL");
+  QryNmDecon1NRO_CONT = Publicado<db::TStringField>("QryNmDecon1NRO_CONT");
+  QryNmDecon1COD_VARI = Publicado<db::TStringField>("QryNmDecon1COD_VARI");
+  QryNmDecon1VAL_VARI = Publicado<db::TStringField>("QryNmDecon1VAL_VARI");
+  QryNmDecon1DtfNmbVariable = Publicado<db::TStringField>("QryNmDecon1DtfNmbVariable");
+  QryPnNoruaACT_USUA = Publicado<db::TStringField>("QryPnNoruaACT_USUA");
+  QryPnNoruaACT_HORA = Publicado<db::TDateTimeField>("QryPnNoruaACT_HORA");
+  QryPnNoruaACT_ESTA = Publicado<db::TStringField>("QryPnNoruaACT_ESTA");
+  QryPnNoruaCOD_EMPR = Publicado<db::TSmallintField>("QryPnNoruaCOD_EMPR");
+  QryPnNoruaRMT_NORU = Publicado<db::TIntegerField>("QryPnNoruaRMT_NORU");
+  QryPnNoruaCOD_EMPL = Publicado<db::TFloatField>("QryPnNoruaCOD_EMPL");
+  QryPnNoruaNRO_CONT = Publicado<db::TStringField>("QryPnNoruaNRO_CONT");
+  QryPnNoruaFEC_PAGO = Publicado<db::TDateTimeField>("QryPnNoruaFEC_PAGO");
+  QryPnNoruaCOD_NOVE = Publicado<db::TStringField>("QryPnNoruaCOD_NOVE");
+  QryPnNoruaFEC_NOVE = Publicado<db::TDateTimeField>("QryPnNoruaFEC_NOVE");
+  QryPnNoruaCOD_EMPA = Publicado<db::TFloatField>("QryPnNoruaCOD_EMPA");
+  QryPnNoruaTIP_DOCU = Publicado<db::TStringField>("QryPnNoruaTIP_DOCU");
+  QryPnNoruaAPE_EMPL = Publicado<db::TStringField>("QryPnNoruaAPE_EMPL");
+  QryPnNoruaNOM_EMPL = Publicado<db::TStringField>("QryPnNoruaNOM_EMPL");
+  QryPnNoruaPAI_RESI = Publicado<db::TSmallintField>("QryPnNoruaPAI_RESI");
+  QryPnNoruaDTO_RESI = Publicado<db::TSmallintField>("QryPnNoruaDTO_RESI");
+  QryPnNoruaMPI_RESI = Publicado<db::TSmallintField>("QryPnNoruaMPI_RESI");
+  QryPnNoruaPEN_TIPO = Publicado<db::TSmallintField>("QryPnNoruaPEN_TIPO");
+  QryPnNoruaSUE_BASI = Publicado<db::TFloatField>("QryPnNoruaSUE_BASI");
+  QryPnNoruaRES_EXTE = Publicado<db::TStringField>("QryPnNoruaRES_EXTE");
+  QryPnNoruaPAG_EXTE = Publicado<db::TStringField>("QryPnNoruaPAG_EXTE");
+  QryPnNoruaCRE_PENS = Publicado<db::TStringField>("QryPnNoruaCRE_PENS");
+  QryPnNoruaSEX_EMPL = Publicado<db::TStringField>("QryPnNoruaSEX_EMPL");
+  QryPnNoruaFEC_NACI = Publicado<db::TDateTimeField>("QryPnNoruaFEC_NACI");
+  QryPnNoruaPAI_NACI = Publicado<db::TSmallintField>("QryPnNoruaPAI_NACI");
+  QryPnNoruaDTO_NACI = Publicado<db::TSmallintField>("QryPnNoruaDTO_NACI");
+  QryPnNoruaMPI_NACI = Publicado<db::TSmallintField>("QryPnNoruaMPI_NACI");
+  QryPnNoruaCOD_PENS = Publicado<db::TSmallintField>("QryPnNoruaCOD_PENS");
+  QryPnNoruaNRO_RESO = Publicado<db::TStringField>("QryPnNoruaNRO_RESO");
+  QryPnNoruaFEC_RESO = Publicado<db::TDateTimeField>("QryPnNoruaFEC_RESO");
+  QryPnNoruaPEN_COMP = Publicado<db::TStringField>("QryPnNoruaPEN_COMP");
+  QryPnNoruaMOD_PENS = Publicado<db::TSmallintField>("QryPnNoruaMOD_PENS");
+  QryPnNoruaCSR_PAMP = Publicado<db::TSmallintField>("QryPnNoruaCSR_PAMP");
+  QryPnNoruaFEC_FALL = Publicado<db::TDateTimeField>("QryPnNoruaFEC_FALL");
+  QryDatEmplTIP_DOCU = Publicado<db::TStringField>("QryDatEmplTIP_DOCU");
+  QryDatEmplPAI_RESI = Publicado<db::TSmallintField>("QryDatEmplPAI_RESI");
+  QryDatEmplDTO_RESI = Publicado<db::TSmallintField>("QryDatEmplDTO_RESI");
+  QryDatEmplMPI_RESI = Publicado<db::TSmallintField>("QryDatEmplMPI_RESI");
+  QryDatEmplPAG_EXTE = Publicado<db::TStringField>("QryDatEmplPAG_EXTE");
+  QryDatEmplSEX_EMPL = Publicado<db::TStringField>("QryDatEmplSEX_EMPL");
+  QryDatEmplFEC_NACI = Publicado<db::TDateTimeField>("QryDatEmplFEC_NACI");
+  QryDatEmplPAI_NACI = Publicado<db::TSmallintField>("QryDatEmplPAI_NACI");
+  QryDatEmplDTO_NACI = Publicado<db::TSmallintField>("QryDatEmplDTO_NACI");
+  QryDatEmplMPI_NACI = Publicado<db::TSmallintField>("QryDatEmplMPI_NACI");
+  QryDatEmplFEC_FALL = Publicado<db::TDateTimeField>("QryDatEmplFEC_FALL");
+  QryNmPectrPER_MODS = Publicado<db::TStringField>("QryNmPectrPER_MODS");
+  QryNmPectrPER_VIES = Publicado<db::TStringField>("QryNmPectrPER_VIES");
+  QryNmPectrPER_MOD1 = Publicado<db::TStringField>("QryNmPectrPER_MOD1");
+  QryNmPectrPER_VIE1 = Publicado<db::TStringField>("QryNmPectrPER_VIE1");
+  QryNmPectrPER_MOD2 = Publicado<db::TStringField>("QryNmPectrPER_MOD2");
+  QryNmPectrPER_VIE2 = Publicado<db::TStringField>("QryNmPectrPER_VIE2");
+  QryNmPectrPER_MOD3 = Publicado<db::TStringField>("QryNmPectrPER_MOD3");
+  QryNmPectrPER_VIE3 = Publicado<db::TStringField>("QryNmPectrPER_VIE3");
+  QryExisPnNoruaFEC_NOVE = Publicado<db::TDateTimeField>("QryExisPnNoruaFEC_NOVE");
+  QryExisPnNoruaRMT_NORU = Publicado<db::TIntegerField>("QryExisPnNoruaRMT_NORU");
 }

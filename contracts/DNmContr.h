@@ -1,14 +1,308 @@
 #pragma once
+#include <any>
+#include <memory>
 #include <string>
 
+#include "rtl/Variant.h"
 #include "ui/DataModule.h"
 
+namespace db {
+class SClientDataSet;
+class SDataSource;
+class TDataSet;
+class TDateTimeField;
+class TFloatField;
+class TIntegerField;
+class TSmallintField;
+class TStringField;
+}  // namespace db
+
+namespace forms {
+class GlobalRootRegistration;
+}
+
 // The contract data module: the contract row, its details and the lists it is checked against.
+// Every dataset reads from and posts to a provider over the contract form's connection, which
+// its stored resource names; nothing can open before the form exists.
 class TDtmNmContr : public ui::TDataModule {
  public:
+  // Reads the stored resource and runs the creation handler; opens nothing.
   explicit TDtmNmContr(rtl::TComponent* owner);
+  ~TDtmNmContr() override;
   std::string ClassName() const override { return "TDtmNmContr"; }
   bool InheritsFrom(const std::string& className) const override;
+  std::any FindMethod(const std::string& handlerName) override;
+
+  // Creation: binds the contract row's after-scroll step.
+  void DataModuleCreate(rtl::TObject* Sender);
+  // Defaults of a new contract row, written with automatic calculation off.
+  void QryNmContrNewRecord(db::TDataSet* DataSet);
+  // Audit stamps of a contract row that has just entered edit.
+  void QryNmContrAfterEdit(db::TDataSet* DataSet);
+  // The current contract changed: its variables are reopened and the pension combos follow it.
+  void QryNmContrAfterScroll(db::TDataSet* DataSet);
+  // cod_arbo of the company's tree marked cap_fija "S", which becomes the tree list's current
+  // row; Null, with the list left where it was, when none is marked. The list must be open.
+  rtl::Variant BuscarArbolActivo();
+
+  // Marks shared with the contract form and the save path.
+  // The post in progress is an insert.
+  bool gBoInsercion = false;
+  // nro_cont, cod_empl and fec_ingr of the row being posted.
+  std::string gStNroCont;
+  long double gExCodEmpl = 0;
+  rtl::Variant gDtFecIngr;
+  // The salary or a fixed concept changed in the edit in progress: the save writes its history.
+  bool gBoCambioSueldo = false;
+  // A field of the internal résumé changed in the edit in progress.
+  bool gBoHojaVida = false;
+  // fec_suel and fec_fij1..fec_fij3 as they stood before the edit.
+  rtl::Variant gDtFechaSueldo;
+  rtl::Variant gFechaConcepto1;
+  rtl::Variant gFechaConcepto2;
+  rtl::Variant gFechaConcepto3;
+
+  // Datasets and data sources, in the stored order.
+  db::SClientDataSet* QryNmContr = nullptr;
+  db::SClientDataSet* QryBusEmpl = nullptr;
+  db::SClientDataSet* QryNmHSuel = nullptr;
+  db::SClientDataSet* QryUpHoja = nullptr;
+  db::SClientDataSet* QryBiHvint = nullptr;
+  db::SClientDataSet* QryNmDisrf = nullptr;
+  db::SClientDataSet* QryBusCarg = nullptr;
+  db::SClientDataSet* QryNmTurno = nullptr;
+  db::SClientDataSet* QryNmGrtur = nullptr;
+  db::SClientDataSet* QryNmMDeja = nullptr;
+  db::SClientDataSet* QryNomConc = nullptr;
+  db::SClientDataSet* QryNmParco = nullptr;
+  db::SClientDataSet* QryEStCarg = nullptr;
+  db::SClientDataSet* QryCenCost = nullptr;
+  db::SClientDataSet* QryNmCentp = nullptr;
+  db::SClientDataSet* QryBusNomi = nullptr;
+  db::SClientDataSet* QryBusGrup = nullptr;
+  db::SDataSource* DtsNmDecon = nullptr;
+  db::SClientDataSet* QryNmDecon1 = nullptr;
+  db::SDataSource* DtsNmContr = nullptr;
+  db::SClientDataSet* QryNmVaria = nullptr;
+  db::SClientDataSet* QryTemporal = nullptr;
+  db::SClientDataSet* QryPnNorua = nullptr;
+  db::SClientDataSet* QryDatEmpl = nullptr;
+  db::SClientDataSet* QryNmPectr = nullptr;
+  db::SClientDataSet* QryExisPnNorua = nullptr;
+
+  // Persistent fields of QryNmContr.
+  db::TSmallintField* QryNmContrcod_empr = nullptr;
+  db::TFloatField* QryNmContrcod_empl = nullptr;
+  db::TStringField* QryNmContrnro_cont = nullptr;
+  db::TStringField* QryNmContrtip_cont = nullptr;
+  db::TStringField* QryNmContrtip_remu = nullptr;
+  db::TFloatField* QryNmContrpor_remu = nullptr;
+  db::TStringField* QryNmContrman_turn = nullptr;
+  db::TStringField* QryNmContrrot_turn = nullptr;
+  db::TSmallintField* QryNmContrcod_turn = nullptr;
+  db::TSmallintField* QryNmContrcod_gtur = nullptr;
+  db::TStringField* QryNmContrtip_sala = nullptr;
+  db::TDateTimeField* QryNmContrfec_cont = nullptr;
+  db::TDateTimeField* QryNmContrfec_ingr = nullptr;
+  db::TDateTimeField* QryNmContrfec_venc = nullptr;
+  db::TStringField* QryNmContrtip_rete = nullptr;
+  db::TStringField* QryNmContrind_sind = nullptr;
+  db::TStringField* QryNmContrcod_carg = nullptr;
+  db::TStringField* QryNmContrcod_esca = nullptr;
+  db::TSmallintField* QryNmContrcod_cenp = nullptr;
+  db::TSmallintField* QryNmContrcod_ccos = nullptr;
+  db::TStringField* QryNmContrfor_pago = nullptr;
+  db::TStringField* QryNmContrmar_tarj = nullptr;
+  db::TStringField* QryNmContrind_acti = nullptr;
+  db::TDateTimeField* QryNmContrfec_nomb = nullptr;
+  db::TStringField* QryNmContrres_nomb = nullptr;
+  db::TDateTimeField* QryNmContrfec_pose = nullptr;
+  db::TStringField* QryNmContrres_pose = nullptr;
+  db::TStringField* QryNmContrcod_mdej = nullptr;
+  db::TStringField* QryNmContrres_deja = nullptr;
+  db::TDateTimeField* QryNmContrfec_reso = nullptr;
+  db::TDateTimeField* QryNmContrfec_deja = nullptr;
+  db::TSmallintField* QryNmContrcod_tnom = nullptr;
+  db::TSmallintField* QryNmContrcod_gpro = nullptr;
+  db::TStringField* QryNmContrtip_pens = nullptr;
+  db::TStringField* QryNmContrreg_cesa = nullptr;
+  db::TDateTimeField* QryNmContrfec_cesa = nullptr;
+  db::TDateTimeField* QryNmContrfec_vaca = nullptr;
+  db::TDateTimeField* QryNmContrfec_anti = nullptr;
+  db::TFloatField* QryNmContrsue_basi = nullptr;
+  db::TDateTimeField* QryNmContrfec_suel = nullptr;
+  db::TFloatField* QryNmContrsue_ante = nullptr;
+  db::TFloatField* QryNmContrcon_fij1 = nullptr;
+  db::TDateTimeField* QryNmContrfec_fij1 = nullptr;
+  db::TFloatField* QryNmContrant_fij1 = nullptr;
+  db::TFloatField* QryNmContrcon_fij2 = nullptr;
+  db::TDateTimeField* QryNmContrfec_fij2 = nullptr;
+  db::TFloatField* QryNmContrant_fij2 = nullptr;
+  db::TFloatField* QryNmContrcon_fij3 = nullptr;
+  db::TDateTimeField* QryNmContrfec_fij3 = nullptr;
+  db::TFloatField* QryNmContrant_fij3 = nullptr;
+  db::TSmallintField* QryNmContrcod_arbo = nullptr;
+  db::TStringField* QryNmContride_arbo = nullptr;
+  db::TIntegerField* QryNmContrcod_niv1 = nullptr;
+  db::TIntegerField* QryNmContrcod_niv2 = nullptr;
+  db::TIntegerField* QryNmContrcod_niv3 = nullptr;
+  db::TIntegerField* QryNmContrcod_niv4 = nullptr;
+  db::TIntegerField* QryNmContrcod_niv5 = nullptr;
+  db::TIntegerField* QryNmContrcod_niv6 = nullptr;
+  db::TIntegerField* QryNmContrcod_niv7 = nullptr;
+  db::TIntegerField* QryNmContrrmt_nive = nullptr;
+  db::TStringField* QryNmControbs_erva = nullptr;
+  db::TStringField* QryNmContract_usua = nullptr;
+  db::TDateTimeField* QryNmContract_hora = nullptr;
+  db::TStringField* QryNmContract_esta = nullptr;
+  db::TSmallintField* QryNmContrpen_tipo = nullptr;
+  db::TSmallintField* QryNmContrcod_pens = nullptr;
+  db::TStringField* QryNmContrpen_comp = nullptr;
+  db::TStringField* QryNmContrest_pens = nullptr;
+  db::TSmallintField* QryNmContrcsr_pamp = nullptr;
+  db::TFloatField* QryNmContrPOR_RUAF = nullptr;
+  db::TSmallintField* QryNmContrMOD_PENS = nullptr;
+  db::TStringField* QryNmContrREG_SALA = nullptr;
+  db::TStringField* QryNmContrDtfNmbEmpresa = nullptr;
+  db::TStringField* QryNmContrDtfNomEmpl = nullptr;
+  db::TStringField* QryNmContrDtfApeEmpl = nullptr;
+  db::TStringField* QryNmContrDtfCodInte = nullptr;
+  db::TStringField* QryNmContrDtfNomTurno = nullptr;
+  db::TStringField* QryNmContrDtfEstCarg = nullptr;
+  db::TStringField* QryNmContrDtfNmbCarg = nullptr;
+  db::TStringField* QryNmContrDtfNmbCosto = nullptr;
+  db::TStringField* QryNmContrDtfNmbCenp = nullptr;
+  db::TStringField* QryNmContrDtfMotDeja = nullptr;
+  db::TStringField* QryNmContrDtfTipNomi = nullptr;
+  db::TStringField* QryNmContrDtfNomGrupo = nullptr;
+
+  // Persistent fields of QryBusEmpl.
+  db::TFloatField* QryBusEmplcod_empl = nullptr;
+  db::TStringField* QryBusEmplape_empl = nullptr;
+  db::TStringField* QryBusEmplnom_empl = nullptr;
+  db::TStringField* QryBusEmplcod_inte = nullptr;
+
+  // Persistent fields of QryBusCarg.
+  db::TStringField* QryBusCargcod_carg = nullptr;
+  db::TStringField* QryBusCargnom_carg = nullptr;
+  db::TFloatField* QryBusCargsue_basi = nullptr;
+  db::TFloatField* QryBusCargsue_maxi = nullptr;
+  db::TSmallintField* QryBusCargcod_empr = nullptr;
+  db::TStringField* QryBusCarggra_carg = nullptr;
+  db::TStringField* QryBusCargesc_carg = nullptr;
+  db::TFloatField* QryBusCarggas_repr = nullptr;
+  db::TFloatField* QryBusCargpri_tecn = nullptr;
+  db::TFloatField* QryBusCargpri_anti = nullptr;
+  db::TSmallintField* QryBusCargnum_carg = nullptr;
+  db::TSmallintField* QryBusCargnum_ocup = nullptr;
+  db::TStringField* QryBusCargact_usua = nullptr;
+  db::TDateTimeField* QryBusCargact_hora = nullptr;
+  db::TStringField* QryBusCargact_esta = nullptr;
+  db::TStringField* QryBusCargind_acti = nullptr;
+
+  // Persistent fields of QryNmTurno.
+  db::TSmallintField* QryNmTurnocod_empr = nullptr;
+  db::TSmallintField* QryNmTurnocod_turn = nullptr;
+  db::TStringField* QryNmTurnonom_turn = nullptr;
+
+  // Persistent fields of QryNmGrtur.
+  db::TSmallintField* QryNmGrturcod_empr = nullptr;
+  db::TSmallintField* QryNmGrturcod_gtur = nullptr;
+  db::TStringField* QryNmGrturnom_gtur = nullptr;
+
+  // Persistent fields of QryNomConc.
+  db::TSmallintField* QryNomConccod_conc = nullptr;
+  db::TStringField* QryNomConcnom_conc = nullptr;
+  db::TStringField* QryNomConcabr_conc = nullptr;
+
+  // Persistent fields of QryNmParco.
+  db::TSmallintField* QryNmParcocod_con1 = nullptr;
+  db::TSmallintField* QryNmParcocod_con2 = nullptr;
+  db::TSmallintField* QryNmParcocod_con3 = nullptr;
+
+  // Persistent fields of QryNmDecon1.
+  db::TSmallintField* QryNmDecon1COD_EMPR = nullptr;
+  db::TStringField* QryNmDecon1ACT_USUA = nullptr;
+  db::TDateTimeField* QryNmDecon1ACT_HORA = nullptr;
+  db::TStringField* QryNmDecon1ACT_ESTA = nullptr;
+  db::TFloatField* QryNmDecon1COD_EMPL = nullptr;
+  db::TStringField* QryNmDecon1NRO_CONT = nullptr;
+  db::TStringField* QryNmDecon1COD_VARI = nullptr;
+  db::TStringField* QryNmDecon1VAL_VARI = nullptr;
+  db::TStringField* QryNmDecon1DtfNmbVariable = nullptr;
+
+  // Persistent fields of QryPnNorua.
+  db::TStringField* QryPnNoruaACT_USUA = nullptr;
+  db::TDateTimeField* QryPnNoruaACT_HORA = nullptr;
+  db::TStringField* QryPnNoruaACT_ESTA = nullptr;
+  db::TSmallintField* QryPnNoruaCOD_EMPR = nullptr;
+  db::TIntegerField* QryPnNoruaRMT_NORU = nullptr;
+  db::TFloatField* QryPnNoruaCOD_EMPL = nullptr;
+  db::TStringField* QryPnNoruaNRO_CONT = nullptr;
+  db::TDateTimeField* QryPnNoruaFEC_PAGO = nullptr;
+  db::TStringField* QryPnNoruaCOD_NOVE = nullptr;
+  db::TDateTimeField* QryPnNoruaFEC_NOVE = nullptr;
+  db::TFloatField* QryPnNoruaCOD_EMPA = nullptr;
+  db::TStringField* QryPnNoruaTIP_DOCU = nullptr;
+  db::TStringField* QryPnNoruaAPE_EMPL = nullptr;
+  db::TStringField* QryPnNoruaNOM_EMPL = nullptr;
+  db::TSmallintField* QryPnNoruaPAI_RESI = nullptr;
+  db::TSmallintField* QryPnNoruaDTO_RESI = nullptr;
+  db::TSmallintField* QryPnNoruaMPI_RESI = nullptr;
+  db::TSmallintField* QryPnNoruaPEN_TIPO = nullptr;
+  db::TFloatField* QryPnNoruaSUE_BASI = nullptr;
+  db::TStringField* QryPnNoruaRES_EXTE = nullptr;
+  db::TStringField* QryPnNoruaPAG_EXTE = nullptr;
+  db::TStringField* QryPnNoruaCRE_PENS = nullptr;
+  db::TStringField* QryPnNoruaSEX_EMPL = nullptr;
+  db::TDateTimeField* QryPnNoruaFEC_NACI = nullptr;
+  db::TSmallintField* QryPnNoruaPAI_NACI = nullptr;
+  db::TSmallintField* QryPnNoruaDTO_NACI = nullptr;
+  db::TSmallintField* QryPnNoruaMPI_NACI = nullptr;
+  db::TSmallintField* QryPnNoruaCOD_PENS = nullptr;
+  db::TStringField* QryPnNoruaNRO_RESO = nullptr;
+  db::TDateTimeField* QryPnNoruaFEC_RESO = nullptr;
+  db::TStringField* QryPnNoruaPEN_COMP = nullptr;
+  db::TSmallintField* QryPnNoruaMOD_PENS = nullptr;
+  db::TSmallintField* QryPnNoruaCSR_PAMP = nullptr;
+  db::TDateTimeField* QryPnNoruaFEC_FALL = nullptr;
+
+  // Persistent fields of QryDatEmpl.
+  db::TStringField* QryDatEmplTIP_DOCU = nullptr;
+  db::TSmallintField* QryDatEmplPAI_RESI = nullptr;
+  db::TSmallintField* QryDatEmplDTO_RESI = nullptr;
+  db::TSmallintField* QryDatEmplMPI_RESI = nullptr;
+  db::TStringField* QryDatEmplPAG_EXTE = nullptr;
+  db::TStringField* QryDatEmplSEX_EMPL = nullptr;
+  db::TDateTimeField* QryDatEmplFEC_NACI = nullptr;
+  db::TSmallintField* QryDatEmplPAI_NACI = nullptr;
+  db::TSmallintField* QryDatEmplDTO_NACI = nullptr;
+  db::TSmallintField* QryDatEmplMPI_NACI = nullptr;
+  db::TDateTimeField* QryDatEmplFEC_FALL = nullptr;
+
+  // Persistent fields of QryNmPectr.
+  db::TStringField* QryNmPectrPER_MODS = nullptr;
+  db::TStringField* QryNmPectrPER_VIES = nullptr;
+  db::TStringField* QryNmPectrPER_MOD1 = nullptr;
+  db::TStringField* QryNmPectrPER_VIE1 = nullptr;
+  db::TStringField* QryNmPectrPER_MOD2 = nullptr;
+  db::TStringField* QryNmPectrPER_VIE2 = nullptr;
+  db::TStringField* QryNmPectrPER_MOD3 = nullptr;
+  db::TStringField* QryNmPectrPER_VIE3 = nullptr;
+
+  // Persistent fields of QryExisPnNorua.
+  db::TDateTimeField* QryExisPnNoruaFEC_NOVE = nullptr;
+  db::TIntegerField* QryExisPnNoruaRMT_NORU = nullptr;
+
+ private:
+  // The component of that name and class from the stored resource; raises when it is missing.
+  template <class T>
+  T* Publicado(const std::string& name) const;
+  void TomarComponentes();
+  void SeleccionarCombos();
+
+  // Other resources name this module's components as DtmNmContr.X.
+  std::unique_ptr<forms::GlobalRootRegistration> registro_;
 };
 
 // The module's one instance: made first at load, freed last at unload.
