@@ -61,7 +61,8 @@ class HostTest : public ::testing::Test {
                    const fs::path& input = "/dev/null") {
     static int n = 0;
     const fs::path base = dir_ / ("run" + std::to_string(++n));
-    std::string command = Quote(ZN_HOST) + " " + arguments;
+    // Never a display: a window the test cannot close would hang it (the timeout is a last guard).
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 120 " + Quote(ZN_HOST) + " " + arguments;
     if (!script.empty()) {
       WriteFile(base.string() + ".script", script);
       command += " --script " + Quote(base.string() + ".script");
@@ -139,11 +140,22 @@ TEST_F(HostTest, WrongPasswordIsRefusedAndNeverPrinted) {
   EXPECT_EQ(r.err.find(password_), std::string::npos);
 }
 
-TEST_F(HostTest, CommandLinesItCannotRun) {
+TEST_F(HostTest, WindowWithoutADisplaySaysHowToRunAScript) {
   const TRun window = Host(Database());
   EXPECT_EQ(window.status, 2);
+  EXPECT_EQ(window.out, "");
   EXPECT_NE(window.err.find("--script"), std::string::npos);
+}
 
+// The window drawn off screen: the module's form embedded, started on its company.
+TEST_F(HostTest, ScreenshotOfTheWindow) {
+  const fs::path picture = dir_ / "screen.png";
+  const TRun r = Host(Database() + " --screenshot " + Quote(picture.string()));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(picture).substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST_F(HostTest, CommandLinesItCannotRun) {
   EXPECT_EQ(Host("--bogus").status, 2);
   EXPECT_EQ(Host("--user DEMO " + Database(), "show FrmNmPvinc\n").status, 1);  // no password file
   EXPECT_EQ(Host("--database " + Quote((dir_ / "none.sqlite").string()), "show X\n").status, 1);
