@@ -6,6 +6,8 @@
 #include "ctl/FrmZQDBQbe.h"
 #include "ctl/QbeCriteria.h"
 #include "ctl/ZQDBQbe.h"
+#include "forms/Reader.h"
+#include "forms/Resources.h"
 #include "rtl/Exceptions.h"
 #include "server/AppServer.h"
 
@@ -228,6 +230,39 @@ TEST_F(QbeOverContracts, AServerFailureReachesTheUserAndLeavesTheDatasetClosed) 
   Query({{"cod_empl", "10047520"}});
   ASSERT_EQ(script.ErrorBoxes().size(), 1u);
   EXPECT_FALSE(contracts->Active());
+}
+
+TEST_F(CtlTest, QbeStoredSettingsAreKept) {
+  forms::RegisterResource("UFrmQbeCtl", R"(object FrmPrueba: TForm
+  object ZQDBQbe1: TZQDBQbe
+    Caption = 'Query     '
+    Hint = 'Query By Example'
+    Flat = True
+    PermiteFiltro = False
+    Refrescar = True
+    SQLUpperCase = True
+    BusquedaParcial = True
+    FormatoFecha = 'dd/MM/yyyy'
+    CamposExcluidos.Strings = (
+      'REG_SALA')
+  end
+end
+)");
+  forms::ReadComponentResource(form, "UFrmQbeCtl");
+  auto* qbe = dynamic_cast<ctl::TZQDBQbe*>(form->FindComponent("ZQDBQbe1"));
+  ASSERT_NE(qbe, nullptr);
+  EXPECT_EQ(qbe->Caption(), "Query     ");
+  EXPECT_TRUE(qbe->Flat());
+  EXPECT_FALSE(qbe->PermiteFiltro());
+  EXPECT_TRUE(qbe->Refrescar());
+  EXPECT_TRUE(qbe->SQLUpperCase());
+  EXPECT_TRUE(qbe->BusquedaParcial());
+  EXPECT_EQ(qbe->FormatoFecha(), "dd/MM/yyyy");
+  EXPECT_EQ(qbe->CamposExcluidos().CommaText(), "REG_SALA");
+  // Without a client dataset the click is a fault of the settings, shown to the user.
+  user.Click(qbe);
+  EXPECT_EQ(script.Trace(),
+            "ErrorBox:Error de parametrización de componente [ZQDBQbe1]: no tiene un conjunto de datos cliente asignado");
 }
 
 // The lookup dialog's use: Tag says whether the text already has a condition.
