@@ -133,6 +133,18 @@ void TDtmArboles::LlenarArbolNiveles(ui::TTreeView& pArbol, db::SClientDataSet& 
                                      rtl::TStringList* LstCodigo) {
   if (!QryGnANive->Active() || !pQryDatos.Active() || QryArboles->RecordCount() == 0) return;
 
+  // A positions dataset without the columns the build reads fails before anything is touched.
+  db::TField* fAniv = QryGnANive->FieldByName("rmt_aniv");
+  db::TField* fAnte = QryGnANive->FieldByName("rmt_ante");
+  db::TField* fNumNive = QryGnANive->FieldByName("num_nive");
+  db::TField* fCodNive = QryGnANive->FieldByName("cod_nive");
+  db::TField* fNomNive = QryDetNiveles->FieldByName("nom_nive");
+  db::TField* fPlan = pQryDatos.FieldByName("rmt_plan");
+  db::TField* fEmpl = pQryDatos.FieldByName("cod_empl");
+  db::TField* fCarg = pQryCargos ? pQryDatos.FieldByName("cod_carg") : nullptr;
+  db::TField* fNomCarg = pQryCargos ? pQryCargos->FieldByName("nom_carg") : nullptr;
+  pQryDatos.FieldByName("rmt_nive");
+
   if (LstPlanta) LstPlanta->Clear();
   if (LstCodigo) LstCodigo->Clear();
   pLstNodos.Clear();
@@ -155,15 +167,6 @@ void TDtmArboles::LlenarArbolNiveles(ui::TTreeView& pArbol, db::SClientDataSet& 
   int32_t padreRecordado = 0;
   std::pair<int, int> imagenes{0, 0};
   TFiltroGuardado filtroDatos(pQryDatos);
-
-  db::TField* fAniv = QryGnANive->FieldByName("rmt_aniv");
-  db::TField* fAnte = QryGnANive->FieldByName("rmt_ante");
-  db::TField* fNumNive = QryGnANive->FieldByName("num_nive");
-  db::TField* fCodNive = QryGnANive->FieldByName("cod_nive");
-  db::TField* fNomNive = QryDetNiveles->FieldByName("nom_nive");
-  db::TField* fPlan = pQryDatos.FieldByName("rmt_plan");
-  db::TField* fCarg = pQryDatos.FieldByName("cod_carg");
-  db::TField* fEmpl = pQryDatos.FieldByName("cod_empl");
 
   for (; !QryGnANive->Eof(); QryGnANive->Next()) {
     const int32_t nodo = fAniv->AsInteger();
@@ -196,7 +199,7 @@ void TDtmArboles::LlenarArbolNiveles(ui::TTreeView& pArbol, db::SClientDataSet& 
         } else {
           cargo += fCarg->AsString();
           if (pQryCargos->Locate("cod_carg", fCarg->Value()))
-            cargo += " " + pQryCargos->FieldByName("nom_carg")->AsString();
+            cargo += " " + fNomCarg->AsString();
           else
             cargo += " NO EXISTE CARGO EN BASE DE DATOS";
         }

@@ -208,6 +208,21 @@ TEST_F(ArbolNivelesTest, DoesNothingUnlessNodesAndPositionsAreOpenAndTreesListed
   }
 }
 
+TEST_F(ArbolNivelesTest, PositionsWithoutAColumnTheBuildReadsFailBeforeTheTreeIsTouched) {
+  dtm->LlenarArbolNiveles(arbol, *plazas, cargos.get(), 1, nodos, nullptr, nullptr);
+  const std::string antes = Volcado(arbol);
+  auto sinEmpleado = Consulta("select rmt_nive, rmt_plan, cod_carg from bi_plant");
+  EXPECT_THROW(dtm->LlenarArbolNiveles(arbol, *sinEmpleado, cargos.get(), 2, nodos, nullptr, nullptr),
+               rtl::EDatabaseError);
+  EXPECT_EQ(Volcado(arbol), antes);
+  EXPECT_EQ(nodos.Count(), 14);
+  EXPECT_EQ(dtm->QryGnANive->Filter(), "cod_arbo = 1");
+  // Without job positions the job-position column is not needed.
+  auto sinCargo = Consulta("select rmt_nive, rmt_plan, cod_empl from bi_plant");
+  dtm->LlenarArbolNiveles(arbol, *sinCargo, nullptr, 2, nodos, nullptr, nullptr);
+  EXPECT_EQ(nodos.Count(), 5);
+}
+
 class BusquedaTest : public ArbolNivelesTest {
  protected:
   void SetUp() override {
