@@ -5,7 +5,6 @@
 #include "db/DataSource.h"
 #include "db/Field.h"
 #include "db/Registration.h"
-#include "forms/GlobalRoots.h"
 #include "forms/Reader.h"
 #include "forms/Resources.h"
 #include "framework/DArboles.h"
@@ -63,7 +62,6 @@ TDtmNmContr::TDtmNmContr(rtl::TComponent* owner) : ui::TDataModule(owner) {
   db::RegisterClasses();
   // The static twin of the module keeps the embedded resources only when something calls this.
   zn_register_resources_zn_contracts_objects();
-  registro_ = std::make_unique<forms::GlobalRootRegistration>("DtmNmContr", this);
   forms::ReadComponentResource(this, "DNmContr");
   TomarComponentes();
   DoCreate();
@@ -91,8 +89,8 @@ void TDtmNmContr::DataModuleCreate(rtl::TObject* /*Sender*/) {
 }
 
 rtl::Variant TDtmNmContr::BuscarArbolActivo() {
-  auto* arboles = DtmArboles ? dynamic_cast<db::TDataSet*>(DtmArboles->FindComponent("QryArboles")) : nullptr;
-  if (!arboles) throw rtl::EDatabaseError("QryArboles not found");
+  if (!DtmArboles) throw rtl::Exception("The tree data module has not been created");
+  db::SClientDataSet* arboles = DtmArboles->QryArboles;
   if (arboles->Locate("cap_fija", rtl::Variant("S"))) return arboles->FieldByName("cod_arbo")->Value();
   return rtl::Variant::Null();
 }

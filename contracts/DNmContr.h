@@ -1,8 +1,8 @@
 #pragma once
 #include <any>
-#include <memory>
 #include <string>
 
+#include "forms/GlobalRoots.h"
 #include "rtl/Variant.h"
 #include "ui/DataModule.h"
 
@@ -16,10 +16,6 @@ class TIntegerField;
 class TSmallintField;
 class TStringField;
 }  // namespace db
-
-namespace forms {
-class GlobalRootRegistration;
-}
 
 // The contract data module: the contract row, its details and the lists it is checked against.
 // Every dataset reads from and posts to a provider over the contract form's connection, which
@@ -302,7 +298,7 @@ class TDtmNmContr : public ui::TDataModule {
   void SeleccionarCombos();
 
   // Other resources name this module's components as DtmNmContr.X.
-  std::unique_ptr<forms::GlobalRootRegistration> registro_;
+  forms::GlobalRootRegistration registro_{"DtmNmContr", this};
 };
 
 // The module's one instance: made first at load, freed last at unload.
