@@ -7,6 +7,9 @@
 #include <random>
 #include <sstream>
 
+#include "db/ClientDataSet.h"
+#include "db/DCOMConnection.h"
+#include "db/DataSource.h"
 #include "host/ReadOnlyQuery.h"
 #include "host/ScriptError.h"
 #include "host/ScriptInteraction.h"
@@ -15,11 +18,14 @@
 #include "host/Transcript.h"
 #include "rtl/Exceptions.h"
 #include "server/DatabaseSetup.h"
+#include "server/InProcessServer.h"
 #include "server/SqliteBackend.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
+#include "ui/DBGrid.h"
+#include "ui/DBNavigator.h"
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -38,6 +44,32 @@ T* Place(ui::TForm* form, const std::string& name) {
   c->SetName(name);
   c->SetParent(form);
   return c;
+}
+
+// A demo database made once for the run, removed at its end.
+struct TTestDatabase {
+  std::filesystem::path dir;
+  std::string path, password;
+  TTestDatabase() {
+    std::random_device rd;
+    dir = std::filesystem::temp_directory_path() / ("zn-host-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    path = (dir / "demo.sqlite").string();
+    password = "h" + std::to_string(rd()) + std::to_string(rd());
+    srv::TDatabaseOptions options;
+    options.demoPassword = password;
+    options.hashCost = srv::THashCost::Fast;
+    srv::CreateDatabase(path, options);
+  }
+  ~TTestDatabase() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+const TTestDatabase& TestDb() {
+  static const TTestDatabase db;
+  return db;
 }
 
 class RunnerTest : public ::testing::Test {
@@ -172,32 +204,54 @@ TEST_F(RunnerTest, ResizeGoesToTheHostWindow) {
   EXPECT_EQ(sizes, "800x600");
 }
 
+// A grid and a navigator over a client dataset of the server, as the module's form has them.
+class DataRunnerTest : public RunnerTest {
+ protected:
+  void SetUp() override {
+    RunnerTest::SetUp();
+    srv::RegisterInProcessServer();
+    auto* connection = new db::SDCOMConnection(form.get());
+    connection->Open(TestDb().path, "DEMO", TestDb().password);
+    auto* companies = new db::SClientDataSet(form.get());
+    companies->SetName("Cds");
+    companies->SetRemoteServer(connection);
+    companies->SetProviderName("DtsPTemporal");
+    companies->SetCommandText("SELECT cod_empr, nom_empr, NULL AS nada FROM gn_empre ORDER BY cod_empr");
+    auto* source = new db::TDataSource(form.get());
+    source->SetDataSet(companies);
+    Place<ui::TDBGrid>(form.get(), "Grid")->SetDataSource(source);
+    Place<ui::TDBNavigator>(form.get(), "Nav")->SetDataSource(source);
+    companies->Open();
+  }
+};
+
+TEST_F(DataRunnerTest, NavigatorGridCellsAndFields) {
+  EXPECT_EQ(Run("nav Nav last\nfield Cds NOM_EMPR\ncell Grid 1 nom_empr\nfield Cds cod_empr\nfield Cds NADA\n"
+                "show Grid\n"),
+            "");
+  EXPECT_EQ(out.str(),
+            "Cds.NOM_EMPR = \"COOPERATIVA CAFETERA DEL SUR\"\n"
+            "Cds.cod_empr = \"1\"\n"
+            "Cds.NADA = null\n"
+            "Grid: enabled=true visible=true readonly=false color=clWindow\n");
+  EXPECT_EQ(Run("cell Grid 3 nom_empr\n").substr(0, 2), "1:");  // two rows only
+  EXPECT_EQ(Run("cell Grid 1 no_hay\n").substr(0, 2), "1:");
+  EXPECT_EQ(Run("nav Nav saltar\n").substr(0, 2), "1:");
+  EXPECT_EQ(Run("field Cds no_hay\n").substr(0, 2), "1:");
+}
+
 // --- the read-only query ----------------------------------------------------------------------
 
 class ReadOnlyQueryTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() / ("zn-host-sql-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / "demo.sqlite").string();
-    srv::TDatabaseOptions options;
-    options.demoPassword = "irrelevante-" + std::to_string(rd());
-    options.hashCost = srv::THashCost::Fast;
-    srv::CreateDatabase(path_, options);
-  }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  static std::int64_t Count(const std::string& sql) {
+  std::int64_t Count(const std::string& sql) const {
     auto db = srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing);
     auto st = db->Prepare(sql, srv::StatementOrigin::Server);
     st->Step();
     return st->Column(0).integer;
   }
-  static inline std::filesystem::path dir_;
-  static inline std::string path_;
+  const std::string path_ = TestDb().path;
+  const std::filesystem::path dir_ = TestDb().dir;
 };
 
 TEST_F(ReadOnlyQueryTest, RowsAsTextsWithNullsAndPasswordHashesHidden) {
