@@ -50,16 +50,19 @@ void TFormView::Sync(std::string_view property) {
   if (all || property == "Color") ApplyColor();
   if (property == "Bounds") sizeFromBounds_ = true;
   if (property == "ClientSize") sizeFromBounds_ = false;
-  if (all || property == "Bounds" || property == "ClientSize") ApplySize();
+  if (all || property == "Bounds" || property == "ClientSize" || property == "ParentWindow") ApplySize();
   if (all || property == "Menu") BuildMenu();
   // Whether the form is shown is its window's business (the host's or the dialog's).
 }
 
 void TFormView::ApplySize() {
-  const int w = sizeFromBounds_ ? form_.Width() : form_.ClientWidth();
-  int h = sizeFromBounds_ ? form_.Height() : form_.ClientHeight();
+  // A form inside the host's window takes its bounds there, menu bar included; a window of its
+  // own takes whichever size the model set last, the client size below its menu bar.
+  const bool bounds = form_.ParentWindow() != 0 ? form_.Width() > 0 && form_.Height() > 0 : sizeFromBounds_;
+  const int w = bounds ? form_.Width() : form_.ClientWidth();
+  int h = bounds ? form_.Height() : form_.ClientHeight();
   if (w <= 0 || h <= 0) return;
-  if (!sizeFromBounds_ && menuBar_ && menuBar_->isVisibleTo(Widget())) h += menuBar_->sizeHint().height();
+  if (!bounds && menuBar_ && menuBar_->isVisibleTo(Widget())) h += menuBar_->sizeHint().height();
   Widget()->resize(w, h);
 }
 

@@ -16,8 +16,9 @@ class TMenuItem;
 
 namespace uiqt {
 
-// A form: its menu bar over a client area that holds the form's controls. The widget takes the
-// form's client size (or its bounds, whichever the model changed last).
+// A form: its menu bar over a client area that holds the form's controls. Inside the host's
+// window the widget takes the form's bounds; as a window of its own, its client size (or its
+// bounds, whichever the model changed last).
 class TFormView : public TControlView {
  public:
   TFormView(ui::TForm& form, TRenderer& renderer);

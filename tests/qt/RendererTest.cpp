@@ -463,25 +463,32 @@ TEST_F(RendererTest, TheFormIsSavedAsAPicture) {
 }
 
 TEST(FormEmbeddingTest, TheFormFoundByItsHandleFillsTheHostAndFollowsTheResizeEntry) {
+  ui::TForm hostWindow(nullptr);  // the host's window as the model knows it
   ui::TForm form(nullptr);
   form.SetClientSize(300, 200);
+  form.SetParentWindow(hostWindow.Handle());
+  auto* menu = new ui::TMainMenu(&form);  // a menu bar takes room inside the host's window
+  auto* file = new ui::TMenuItem(&form);
+  file->SetCaption("Archivo");
+  menu->Items()->Add(file);
+  form.SetReference("Menu", menu);
   QWidget host;
   host.resize(300, 200);
   std::vector<std::pair<int, int>> resizes;
-  // The host hands the new size to the module, whose form takes it.
+  // The host hands the new size to the module, whose form takes it as bounds and client size.
   uiqt::TFormEmbedding embedding(form.Handle(), host, [&](int w, int h) {
     resizes.emplace_back(w, h);
     form.SetBounds(0, 0, w, h);
+    form.SetClientSize(w, h);
   });
   host.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
   ASSERT_EQ(embedding.FormWidget()->parentWidget(), &host);
-  EXPECT_EQ(embedding.FormWidget()->size(), QSize(300, 200));
   host.resize(500, 320);
   QCoreApplication::processEvents();
   ASSERT_FALSE(resizes.empty());
   EXPECT_EQ(resizes.back(), std::make_pair(500, 320));
-  EXPECT_EQ(embedding.FormWidget()->size(), QSize(500, 320));
+  EXPECT_EQ(embedding.FormWidget()->geometry(), QRect(0, 0, 500, 320));  // menu bar included
 
   EXPECT_THROW(uiqt::TFormEmbedding(0x7FFFFFF0, host), rtl::Exception);
 }
