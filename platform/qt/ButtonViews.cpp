@@ -20,7 +20,7 @@ TButtonView::TButtonView(ui::TButton& button, TRenderer& renderer)
   w->setFocusPolicy(Qt::TabFocus);
   // Enter and Escape reach the model's default and cancel buttons, not Qt's.
   w->setAutoDefault(false);
-  QObject::connect(w, &QPushButton::clicked, w, [this] {
+  QObject::connect(w, &QPushButton::clicked, Context(), [this] {
     if (Updating()) return;
     ui::TButton* b = &button_;
     Act([b](ui::TUser& user) { user.Click(b); });
@@ -40,7 +40,7 @@ TSpeedButtonView::TSpeedButtonView(ui::TSpeedButton& button, TRenderer& renderer
   auto* w = new QToolButton;
   w->setFocusPolicy(Qt::NoFocus);
   w->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  QObject::connect(w, &QToolButton::clicked, w, [this] {
+  QObject::connect(w, &QToolButton::clicked, Context(), [this] {
     if (Updating()) return;
     ui::TSpeedButton* b = &button_;
     Act([b](ui::TUser& user) { user.Click(b); });
@@ -67,7 +67,7 @@ TCheckBoxView::TCheckBoxView(ui::TCustomCheckBox& box, TRenderer& renderer)
   auto* w = new QCheckBox;
   w->setTristate(true);
   w->setFocusPolicy(Qt::TabFocus);
-  QObject::connect(w, &QCheckBox::clicked, w, [this] {
+  QObject::connect(w, &QCheckBox::clicked, Context(), [this] {
     if (Updating()) return;
     ui::TCustomCheckBox* b = &box_;
     Act([b](ui::TUser& user) { user.Click(b); });

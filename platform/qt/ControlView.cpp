@@ -18,8 +18,20 @@ namespace uiqt {
 TControlView::TControlView(ui::TControl& control, TRenderer& renderer)
     : control_(control), renderer_(renderer) {}
 
-// The model may be half gone here (a control being freed), so only the widget is touched.
-TControlView::~TControlView() { delete widget_.data(); }
+// The model may be half gone here (a control being freed), so only the widget is touched. A
+// widget dropped during the person's action may be the one Qt is still delivering the event to:
+// it goes once the event is done.
+TControlView::~TControlView() {
+  context_.reset();  // first: a widget going away may still signal
+  if (!widget_) return;
+  renderer_.Unwatch(widget_);
+  if (renderer_.Acting()) {
+    widget_->hide();
+    widget_->deleteLater();
+  } else {
+    delete widget_.data();
+  }
+}
 
 QWidget* TControlView::ChildArea(ui::TControl& /*child*/) { return widget_; }
 

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string_view>
 
+#include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -32,6 +34,9 @@ class TControlView {
   TRenderer& Renderer() const { return renderer_; }
   // The outer widget, placed under the parent's widget by the control's bounds.
   QWidget* Widget() const { return widget_; }
+  // The receiver of the view's signal connections and timers: it goes with the view, so nothing
+  // reaches a view that is gone (its widget may outlive it for a moment).
+  QObject* Context() const { return context_.get(); }
   // The widget that should hold Qt's focus while the control has the model's focus.
   virtual QWidget* FocusWidget() const { return widget_; }
 
@@ -83,6 +88,7 @@ class TControlView {
   ui::TControl& control_;
   TRenderer& renderer_;
   QPointer<QWidget> widget_;
+  std::unique_ptr<QObject> context_ = std::make_unique<QObject>();
 };
 
 }  // namespace uiqt

@@ -52,7 +52,7 @@ TDBLookupComboBoxView::TDBLookupComboBoxView(ui::TDBLookupComboBox& combo, TRend
     ShowItems();
     ShowChoice();
   };
-  QObject::connect(box_, &QComboBox::activated, box_, [this](int index) {
+  QObject::connect(box_, &QComboBox::activated, Context(), [this](int index) {
     if (Updating()) return;
     ui::TDBLookupComboBox* c = &combo_;
     Act([c, index](ui::TUser& user) { user.Choose(c, index); });
@@ -101,7 +101,7 @@ TDBNavigatorView::TDBNavigatorView(ui::TDBNavigator& navigator, TRenderer& rende
     b->setText(QString::fromUtf8(kGlyphs[k]));
     b->setFocusPolicy(Qt::NoFocus);
     const auto kind = ui::TNavigateBtn(k);
-    QObject::connect(b, &QToolButton::clicked, b, [this, kind] {
+    QObject::connect(b, &QToolButton::clicked, Context(), [this, kind] {
       if (Updating()) return;
       ui::TDBNavigator* n = &navigator_;
       Act([n, kind](ui::TUser& user) { user.NavButton(n, kind); });

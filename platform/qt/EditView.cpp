@@ -19,7 +19,7 @@ TEditView::TEditView(ui::TCustomEdit& edit, TRenderer& renderer) : TControlView(
   input_.line = line_;
   input_.act = [this](const std::function<void(ui::TUser&)>& a) { Act(a); };
   input_.pushSelection = [this] { PushSelection(); };
-  QObject::connect(line_, &QLineEdit::textEdited, line_, [this] {
+  QObject::connect(line_, &QLineEdit::textEdited, Context(), [this] {
     if (!Updating() && FromQt(line_->text()) != edit_.Text()) input_.Edited();
   });
   SetWidget(line_);

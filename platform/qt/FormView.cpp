@@ -70,7 +70,7 @@ void TFormView::ScheduleMenu() {
   if (menuPending_) return;
   menuPending_ = true;
   // Rebuilt after the change has run: the menu that chose the item may still be open.
-  QTimer::singleShot(0, Widget(), [this] { BuildMenu(); });
+  QTimer::singleShot(0, Context(), [this] { BuildMenu(); });
 }
 
 void TFormView::ListenToMenu(ui::TMenuItem& item) {

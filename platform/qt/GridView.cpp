@@ -74,12 +74,12 @@ TDBGridView::TDBGridView(ui::TDBGrid& grid, TRenderer& renderer) : TControlView(
   model_ = new TGridTableModel(grid, table_);
   table_->setModel(model_);
   table_->setItemDelegate(new TCellButtonDelegate(grid, table_));
-  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized, table_, [this](int column, int, int width) {
+  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionResized, Context(), [this](int column, int, int width) {
     if (Updating() || column >= grid_.Columns().Count()) return;
     ui::TColumn* c = grid_.Columns().Items(column);
     Act([c, width](ui::TUser&) { c->SetWidth(width); });
   });
-  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, table_, [this](int column) {
+  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, Context(), [this](int column) {
     if (Updating() || column >= grid_.Columns().Count() || !grid_.Options().Contains(ui::dgTitleClick)) return;
     ui::TDBGrid* g = &grid_;
     Act([g, column](ui::TUser&) {

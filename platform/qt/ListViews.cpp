@@ -54,7 +54,7 @@ TComboBoxView::TComboBoxView(ui::TCustomComboBox& combo, TRenderer& renderer)
     ui::TCustomComboBox* c = &combo_;
     Act([c, open](ui::TUser&) { c->SetDroppedDown(open); });
   };
-  QObject::connect(box_, &QComboBox::activated, box_, [this](int index) {
+  QObject::connect(box_, &QComboBox::activated, Context(), [this](int index) {
     if (Updating()) return;
     ui::TCustomComboBox* c = &combo_;
     Act([c, index](ui::TUser& user) { user.Choose(c, index); });
@@ -78,7 +78,7 @@ void TComboBoxView::ApplyStyle() {
     e->setDragEnabled(false);
     e->setAcceptDrops(false);
     Watch(e);
-    QObject::connect(e, &QLineEdit::textEdited, e, [this, e] {
+    QObject::connect(e, &QLineEdit::textEdited, Context(), [this, e] {
       if (!Updating() && FromQt(e->text()) != combo_.Text()) input_.Edited();
     });
   }
@@ -144,13 +144,13 @@ TListBoxView::TListBoxView(ui::TListBox& list, TRenderer& renderer) : TControlVi
   widget_ = new QListWidget;
   widget_->setFocusPolicy(Qt::StrongFocus);
   widget_->setSelectionMode(QAbstractItemView::SingleSelection);
-  QObject::connect(widget_, &QListWidget::itemClicked, widget_, [this](QListWidgetItem* item) {
+  QObject::connect(widget_, &QListWidget::itemClicked, Context(), [this](QListWidgetItem* item) {
     if (Updating()) return;
     const int row = widget_->row(item);
     ui::TListBox* l = &list_;
     Act([l, row](ui::TUser& user) { user.Choose(l, row); });
   });
-  QObject::connect(widget_, &QListWidget::itemDoubleClicked, widget_, [this](QListWidgetItem*) {
+  QObject::connect(widget_, &QListWidget::itemDoubleClicked, Context(), [this](QListWidgetItem*) {
     if (Updating()) return;
     ui::TListBox* l = &list_;
     Act([l](ui::TUser& user) { user.DblClick(l); });
@@ -219,7 +219,7 @@ TRadioGroupView::TRadioGroupView(ui::TCustomRadioGroup& group, TRenderer& render
   auto* box = new QGroupBox;
   box->setFocusPolicy(Qt::NoFocus);
   buttons_ = new QButtonGroup(box);
-  QObject::connect(buttons_, &QButtonGroup::idClicked, box, [this](int index) {
+  QObject::connect(buttons_, &QButtonGroup::idClicked, Context(), [this](int index) {
     if (Updating()) return;
     ui::TCustomRadioGroup* g = &group_;
     Act([g, index](ui::TUser& user) { user.Choose(g, index); });

@@ -16,7 +16,7 @@ TPageControlView::TPageControlView(ui::TPageControl& pages, TRenderer& renderer)
   tabs_ = new QTabWidget;
   tabs_->setFocusPolicy(Qt::NoFocus);
   tabs_->tabBar()->setFocusPolicy(Qt::TabFocus);
-  QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int tab) {
+  QObject::connect(tabs_, &QTabWidget::currentChanged, Context(), [this](int tab) {
     // The keyboard on the tab bar changes the page in Qt first; the model decides.
     if (!Updating()) ChoosePageOfTab(tab);
   });

@@ -182,6 +182,16 @@ void TRenderer::Watch(QWidget* widget, TControlView& view) {
   connect(widget, &QObject::destroyed, this, [this](QObject* o) { watched_.erase(o); });
 }
 
+void TRenderer::Unwatch(QWidget* widget) {
+  if (!widget) return;
+  auto forget = [this](QObject* o) {
+    if (watched_.erase(o) > 0) o->removeEventFilter(this);
+    if (areas_.erase(o) > 0) o->removeEventFilter(this);
+  };
+  forget(widget);
+  for (QObject* o : widget->findChildren<QObject*>()) forget(o);
+}
+
 bool TRenderer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize)
     if (auto a = areas_.find(watched); a != areas_.end() && nodes_.count(a->second))
@@ -214,6 +224,7 @@ bool TRenderer::Alive(const ui::TControl* control, unsigned serial) const {
 void TRenderer::Act(TControlView& view, const std::function<void(ui::TUser&)>& action, bool refresh) {
   const ui::TControl* control = &view.Control();
   const unsigned serial = nodes_.count(control) ? nodes_.at(control).serial : 0;
+  ++acting_;
   try {
     try {
       action(user_);
@@ -229,6 +240,7 @@ void TRenderer::Act(TControlView& view, const std::function<void(ui::TUser&)>& a
     failures_.emplace_back("unknown error");
     qWarning("zn: input not handled");
   }
+  --acting_;
   if (!Alive(control, serial)) return;
   if (refresh) {
     TUpdate update(*this);

@@ -58,6 +58,10 @@ class TRenderer : public QObject {
 
   // Routes events of a watched widget to its view.
   void Watch(QWidget* widget, TControlView& view);
+  // Stops routing events of the widget and everything on it (its view is going away).
+  void Unwatch(QWidget* widget);
+  // Inside a person's action: Qt may still be delivering the event to a widget the model drops.
+  bool Acting() const { return acting_ > 0; }
 
   // RAII marker for showing a model change.
   class TUpdate {
@@ -99,6 +103,7 @@ class TRenderer : public QObject {
   int screenListener_ = 0;
   int updating_ = 0;
   int followingFocus_ = 0;
+  int acting_ = 0;
   unsigned nextSerial_ = 1;
   std::vector<std::string> failures_;
 

@@ -19,21 +19,21 @@ TTreeViewView::TTreeViewView(ui::TTreeView& tree, TRenderer& renderer) : TContro
   widget_->setColumnCount(1);
   widget_->setFocusPolicy(Qt::StrongFocus);
   widget_->setSelectionMode(QAbstractItemView::SingleSelection);
-  QObject::connect(widget_, &QTreeWidget::currentItemChanged, widget_, [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
+  QObject::connect(widget_, &QTreeWidget::currentItemChanged, Context(), [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
     if (Updating() || !item) return;
     ui::TTreeNode* node = NodeOf(item);
     if (!node || node == tree_.Selected()) return;
     ui::TTreeView* t = &tree_;
     Act([t, node](ui::TUser&) { t->SetSelected(node); });
   });
-  QObject::connect(widget_, &QTreeWidget::itemClicked, widget_, [this](QTreeWidgetItem* item) {
+  QObject::connect(widget_, &QTreeWidget::itemClicked, Context(), [this](QTreeWidgetItem* item) {
     if (Updating()) return;
     ui::TTreeNode* node = NodeOf(item);
     if (!node) return;
     ui::TTreeView* t = &tree_;
     Act([t, node](ui::TUser& user) { user.SelectNode(t, node); });
   });
-  QObject::connect(widget_, &QTreeWidget::itemDoubleClicked, widget_, [this](QTreeWidgetItem*) {
+  QObject::connect(widget_, &QTreeWidget::itemDoubleClicked, Context(), [this](QTreeWidgetItem*) {
     if (Updating()) return;
     ui::TTreeView* t = &tree_;
     Act([t](ui::TUser& user) { user.DblClick(t); });
@@ -49,8 +49,8 @@ TTreeViewView::TTreeViewView(ui::TTreeView& tree, TRenderer& renderer) : TContro
         node->Collapse(false);
     });
   };
-  QObject::connect(widget_, &QTreeWidget::itemExpanded, widget_, [expand](QTreeWidgetItem* i) { expand(i, true); });
-  QObject::connect(widget_, &QTreeWidget::itemCollapsed, widget_, [expand](QTreeWidgetItem* i) { expand(i, false); });
+  QObject::connect(widget_, &QTreeWidget::itemExpanded, Context(), [expand](QTreeWidgetItem* i) { expand(i, true); });
+  QObject::connect(widget_, &QTreeWidget::itemCollapsed, Context(), [expand](QTreeWidgetItem* i) { expand(i, false); });
   SetWidget(widget_);
   Watch(widget_->viewport());
 }
@@ -73,7 +73,7 @@ ui::TTreeNode* TTreeViewView::NodeOf(QTreeWidgetItem* item) {
 void TTreeViewView::Schedule() {
   if (pending_) return;
   pending_ = true;
-  QTimer::singleShot(0, widget_, [this] {
+  QTimer::singleShot(0, Context(), [this] {
     if (pending_) ShowNodes();
   });
 }

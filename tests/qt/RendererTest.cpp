@@ -33,6 +33,7 @@
 #include "qt/Screenshot.h"
 #include "rtl/Exceptions.h"
 #include "ui/ComboBox.h"
+#include "ui/Button.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -503,6 +504,29 @@ TEST(RendererLifetimeTest, FreeingTheModelsFormTakesItsWidgetsAway) {
   ui::FreeComponent(form);
   EXPECT_EQ(renderer.Form(), nullptr);
   EXPECT_TRUE(window.isNull());
+}
+
+TEST(RendererLifetimeTest, AFormFreedByTheClickOnItsButtonLeavesQtNothingDangling) {
+  ui::TScriptedInteraction script;
+  ui::TInteractionScope scope(script);
+  auto* form = new ui::TForm(nullptr);
+  form->SetClientSize(200, 100);
+  auto* close = new ui::TButton(form);
+  close->SetParent(form);
+  close->SetBounds(10, 10, 80, 25);
+  close->SetCaption("Cerrar");
+  close->OnClick = [form](rtl::TObject*) { form->Release(); };  // freed after the click
+  uiqt::TRenderer renderer;
+  QPointer<QWidget> window = renderer.Render(*form);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  QPointer<QWidget> button = renderer.WidgetOf(close);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(renderer.Form(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(button.isNull());
+  EXPECT_TRUE(renderer.Failures().empty());
 }
 
 TEST(RendererMenuTest, MenuCommandsAreTheModelsItemsAndFollowThem) {
