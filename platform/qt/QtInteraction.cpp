@@ -123,6 +123,9 @@ void TQtInteraction::RunModal(ui::TForm& form) {
   if (content) {
     layout->addWidget(content);
     dialog.resize(content->size());
+    // Only a sizeable form's window can be resized by the person.
+    if (form.BorderStyle() != ui::bsSizeable && form.BorderStyle() != ui::bsSizeToolWin)
+      dialog.setFixedSize(content->size());
   }
   QEventLoop loop;
   dialog.renderer.FormFreed = [&loop] { loop.quit(); };

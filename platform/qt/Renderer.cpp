@@ -148,10 +148,12 @@ void TRenderer::Place(Node& node) {
   Node& p = nodes_.at(node.parent);
   if (p.view->PlacesChildren()) return;
   ui::TControl& c = node.view->Control();
-  if (c.Align() != ui::alNone || node.view->Widget()->property("zn_aligned").toBool()) {
-    node.view->Widget()->setProperty("zn_aligned", c.Align() != ui::alNone);
+  const bool aligned = c.Align() != ui::alNone;
+  if (aligned || node.aligned) {
+    // Its siblings move over when it comes, goes or changes size.
+    node.aligned = aligned;
     LayoutAligned(*node.parent);
-    if (c.Align() != ui::alNone) return;
+    if (aligned) return;
   }
   node.view->Widget()->setGeometry(node.view->PlacedRect(QRect(c.Left(), c.Top(), c.Width(), c.Height())));
   p.view->ChildPlaced(*node.view);

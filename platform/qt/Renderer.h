@@ -85,6 +85,7 @@ class TRenderer : public QObject {
     std::vector<ui::TControl*> children;  // bound, in the model's order
     int listenerId = 0;
     unsigned serial = 0;
+    bool aligned = false;  // laid out with its aligned siblings when last placed
   };
 
   TWidgetRegistry& registry_;
