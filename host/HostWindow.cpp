@@ -16,6 +16,9 @@
 #include "qt/FormEmbedding.h"
 #include "qt/LoginDialog.h"
 #include "qt/QtInteraction.h"
+#include "qt/GridView.h"
+#include "qt/WidgetRegistry.h"
+#include "ctl/VelmarDBgrid.h"
 #include "qt/Screenshot.h"
 #include "rtl/Exceptions.h"
 #include "ui/Application.h"
@@ -72,6 +75,8 @@ int RunWindow(const THostOptions& o, std::ostream& err) {
   static char name[] = "zn-host";
   static char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
+  // The package's grid draws its alternating row colours.
+  uiqt::RegisterColouredGrid<ctl::TVelmarDBgrid>(uiqt::TWidgetRegistry::Standard());
   QWidget window;
   window.setWindowTitle(QStringLiteral("ZNmPvinc"));
   window.resize(kWindowWidth, kWindowHeight);
