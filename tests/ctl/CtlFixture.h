@@ -1,10 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <string>
 
+#include "TestDatabase.h"
 #include "db/ClientDataSet.h"
 #include "db/DCOMConnection.h"
 #include "db/DataSource.h"
@@ -14,25 +13,7 @@
 
 namespace ctltest {
 
-// A fresh copy of the demo database (schema and demo data) in a folder of its own, removed at the
-// end of the test.
-class TestDatabase {
- public:
-  TestDatabase();
-  ~TestDatabase();
-  TestDatabase(const TestDatabase&) = delete;
-  TestDatabase& operator=(const TestDatabase&) = delete;
-
-  const std::string& Path() const { return path_; }
-  static const std::string& Password();
-  // A number read straight from the file, beside the server.
-  std::int64_t Count(const std::string& sql) const;
-  void Run(const std::string& sql) const;
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
+using zntest::TestDatabase;
 
 // Each test: a fresh database reached through the in-process server by a connection that a
 // form owns (as the master form owns its DCOMCnction), a scripted user, company 1.

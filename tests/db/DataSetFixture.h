@@ -11,6 +11,8 @@
 
 namespace dbtest {
 
+using zntest::MemoryConnection;
+
 // Event names in the order they fire: "BeforeEdit;OnCalcFields;StateChange:edit;...".
 struct Trace {
   std::string text;

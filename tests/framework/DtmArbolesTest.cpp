@@ -95,9 +95,9 @@ TEST_F(ArbolesTest, FreeingTheModuleClearsItsGlobalAndItsRootName) {
 TEST_F(ArbolesTest, AsignarConexionPointsEveryDatasetAtTheServerAndOpensNothing) {
   ui::Application->CreateForm(dtm);
   dtm->QryNiveles->SetProviderName("DtsPOtro");
-  dtm->AsignarConexion(&conexion);
+  dtm->AsignarConexion(&connection);
   for (db::SClientDataSet* ds : {dtm->QryArboles, dtm->QryGnANive, dtm->QryNiveles, dtm->QryDetNiveles}) {
-    EXPECT_EQ(ds->RemoteServer(), &conexion) << ds->Name();
+    EXPECT_EQ(ds->RemoteServer(), &connection) << ds->Name();
     EXPECT_EQ(ds->ProviderName(), "DtsPTemporal") << ds->Name();
     EXPECT_FALSE(ds->Active()) << ds->Name();
   }

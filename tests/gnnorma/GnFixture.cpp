@@ -2,79 +2,14 @@
 
 #include "GnFixture.h"
 
-#include <random>
-
 #include "db/ClientDataSet.h"
 #include "db/DataSource.h"
 #include "gnnorma/Ugnnorma.h"
-#include "server/DatabaseSetup.h"
 #include "server/InProcessServer.h"
-#include "server/SqliteBackend.h"
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
 
 namespace gntest {
-namespace {
-
-std::filesystem::path NewFolder() {
-  static std::mt19937_64 rng{std::random_device{}()};
-  auto dir = std::filesystem::temp_directory_path() / ("zn-gnnorma-" + std::to_string(rng()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-// Built once per run; each test copies it.
-struct TemplateDatabase {
-  std::filesystem::path dir = NewFolder();
-  std::filesystem::path file = dir / "demo.sqlite";
-  TemplateDatabase() {
-    srv::TDatabaseOptions options;
-    options.demoPassword = TestDatabase::Password();
-    options.hashCost = srv::THashCost::Fast;
-    srv::CreateDatabase(file.string(), options);
-  }
-  ~TemplateDatabase() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
-const std::filesystem::path& Template() {
-  static const TemplateDatabase db;
-  return db.file;
-}
-
-}  // namespace
-
-const std::string& TestDatabase::Password() {
-  static const std::string password = [] {
-    std::random_device rd;
-    std::string s = "g";
-    for (int i = 0; i < 4; ++i) s += std::to_string(rd());
-    return s;
-  }();
-  return password;
-}
-
-TestDatabase::TestDatabase() : dir_(NewFolder()), path_((dir_ / "test.sqlite").string()) {
-  std::filesystem::copy_file(Template(), path_);
-}
-
-TestDatabase::~TestDatabase() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
-}
-
-std::int64_t TestDatabase::Count(const std::string& sql) const {
-  auto db = srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing);
-  auto st = db->Prepare(sql, srv::StatementOrigin::Server);
-  st->Step();
-  return st->Column(0).integer;
-}
-
-void TestDatabase::Run(const std::string& sql) const {
-  srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing)->ExecScript(sql);
-}
 
 TFrmPrueba::TFrmPrueba(rtl::TComponent* owner) : TfrmFormaMaestro(owner, TDerived{}) {
   CrearDesdeRecursos({"UFrmPrueba"});
@@ -121,7 +56,7 @@ void MasterFormTest::SetUp() {
   ui::Application->Tag = 0;
   srv::RegisterInProcessServer();
   gnnorma::gStParSrv = db.Path();
-  gnnorma::gStParUsu = "DEMO";
+  gnnorma::gStParUsu = TestDatabase::kUser;
   gnnorma::gStParPas = TestDatabase::Password();
   scope_ = std::make_unique<ui::TInteractionScope>(script);
 }

@@ -1,35 +1,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "TestDatabase.h"
 #include "gnnorma/FormaMaestro.h"
 #include "ui/ScriptedInteraction.h"
 
 namespace gntest {
 
-// A fresh copy of the demo database (schema and demo data) in a folder of its own, removed at the
-// end of the test. The demo user's password is random per test run.
-class TestDatabase {
- public:
-  TestDatabase();
-  ~TestDatabase();
-  TestDatabase(const TestDatabase&) = delete;
-  TestDatabase& operator=(const TestDatabase&) = delete;
-
-  const std::string& Path() const { return path_; }
-  static const std::string& Password();
-  // A scalar read straight from the file, beside the server.
-  std::int64_t Count(const std::string& sql) const;
-  void Run(const std::string& sql) const;
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
+using zntest::TestDatabase;
 
 // A module's form as the tests derive it: its own resource inheriting the master's, a main
 // dataset of contracts, and handlers that record the order they run in.

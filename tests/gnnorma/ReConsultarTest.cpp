@@ -1,30 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "GnFixture.h"
+#include "SessionTest.h"
 #include "db/ClientDataSet.h"
-#include "db/DCOMConnection.h"
 #include "gnnorma/Ugnlibre.h"
 #include "server/AppServer.h"
-#include "server/InProcessServer.h"
 
 namespace gntest {
 namespace {
 
 using gnnorma::DtmGnLibre;
 
-class ReConsultarTest : public ::testing::Test {
+class ReConsultarTest : public zntest::SessionTest {
  protected:
   void SetUp() override {
-    srv::RegisterInProcessServer();
-    connection.Open(db.Path(), "DEMO", TestDatabase::Password());
     contracts.SetRemoteServer(&connection);
     contracts.SetProviderName("DtsPTemporal");
     contracts.SQL().Add("select cod_empl, nro_cont from nm_contr");
     contracts.SQL().Add("where cod_empr = :pcodempr and tip_cont = :ptipcont");
   }
 
-  TestDatabase db;
-  db::SDCOMConnection connection{nullptr};
   db::SClientDataSet contracts{nullptr};
 };
 

@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
-#include "ServerFixture.h"
+#include "ServerHelpers.h"
 #include "rtl/Exceptions.h"
 
 using namespace srvtest;
@@ -20,15 +19,6 @@ namespace {
 constexpr double kEmpleado = 10007920;  // company 1, contract "1" with the variables DIASVAC and BANCO
 const char* kRowChanged = "El registro fue modificado o eliminado por otro usuario";
 const char* kUnitDiscarded = "No se guardó ningún cambio: una parte de la operación falló y se deshizo completa";
-
-std::string FailureOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const rtl::EDatabaseError& e) {
-    return e.Message();
-  }
-  return "(no failure)";
-}
 
 // A posted row made from a fetched one, as the dataset hands it over: every data field with its
 // old value, the changed ones with their new value.

@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "ServerFixture.h"
+#include "ServerHelpers.h"
+#include "SessionTest.h"
 #include "db/ClientDataSet.h"
-#include "db/DCOMConnection.h"
-#include "server/InProcessServer.h"
 
 using namespace srvtest;
 using db::SClientDataSet;
@@ -19,22 +16,8 @@ namespace {
 constexpr double kEmpleado = 10007920;  // company 1, contract "1"
 const char* kRowChanged = "El registro fue modificado o eliminado por otro usuario";
 
-std::string FailureOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const rtl::EDatabaseError& e) {
-    return e.Message();
-  }
-  return "(no failure)";
-}
-
-class ClientDataSets : public ::testing::Test {
+class ClientDataSets : public zntest::SessionTest {
  protected:
-  void SetUp() override {
-    srv::RegisterInProcessServer();
-    connection.Open(db.Path(), "DEMO", TestDatabase::Password());
-  }
-
   // The contract dataset as the data module has it.
   std::unique_ptr<SClientDataSet> Contracts() {
     auto ds = Dataset("DtsPNmContr", "select * from nm_contr where cod_empl = 10007920");
@@ -44,17 +27,6 @@ class ClientDataSets : public ::testing::Test {
       ds->FieldByName(key)->SetProviderFlags({db::pfInUpdate, db::pfInWhere, db::pfInKey});
     return ds;
   }
-
-  std::unique_ptr<SClientDataSet> Dataset(const std::string& provider, const std::string& sql) {
-    auto ds = std::make_unique<SClientDataSet>(nullptr);
-    ds->SetRemoteServer(&connection);
-    ds->SetProviderName(provider);
-    ds->SetCommandText(sql);
-    return ds;
-  }
-
-  TestDatabase db;
-  db::SDCOMConnection connection{nullptr};
 };
 
 TEST_F(ClientDataSets, OpenWithTypedParametersGivesFieldsTypedFromTheTable) {

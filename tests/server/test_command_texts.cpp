@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ServerFixture.h"
+#include "ServerHelpers.h"
 
 using namespace srvtest;
 using db::TFieldType;

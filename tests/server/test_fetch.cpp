@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ServerFixture.h"
+#include "ServerHelpers.h"
 
 using namespace srvtest;
 using db::TFieldType;
@@ -11,15 +11,6 @@ using db::TFieldType;
 namespace {
 
 constexpr double kReingreso = 10047520;  // company 1, contracts "1" (retired) and "2"
-
-std::string FailureOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const rtl::EDatabaseError& e) {
-    return e.Message();
-  }
-  return "(no failure)";
-}
 
 TEST(Fetch, ContractColumnsAreTheScreensFieldsInOrderAlsoWithoutRows) {
   TestDatabase db;

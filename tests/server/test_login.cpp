@@ -5,25 +5,15 @@
 
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <iterator>
 
-#include "ServerFixture.h"
+#include "ServerHelpers.h"
 #include "server/DatabaseSetup.h"
 #include "server/LoginCheck.h"
 
 using namespace srvtest;
 
 namespace {
-
-std::string FailureOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const rtl::EDatabaseError& e) {
-    return e.Message();
-  }
-  return "(no failure)";
-}
 
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -5,7 +5,7 @@
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
 
-namespace dbtest {
+namespace zntest {
 namespace {
 
 int ColumnOf(const db::ResultSet& t, const std::string& name) {
@@ -104,4 +104,4 @@ rtl::Variant MemoryConnection::CallMethod(const std::string& name, std::vector<r
   return rtl::Variant(static_cast<int32_t>(args.size()));
 }
 
-}  // namespace dbtest
+}  // namespace zntest

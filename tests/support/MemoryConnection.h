@@ -6,11 +6,11 @@
 
 #include "db/Connection.h"
 
-namespace dbtest {
+namespace zntest {
 
-// An application server held in memory for the dataset tests: one table per provider, posted
-// rows applied to it (found by their row-search fields), units of work with rollback, a log of
-// every call and injectable refusals.
+// An application server held in memory, for tests of datasets and the controls over them: one
+// table per provider, posted rows applied to it (found by their row-search fields), units of work
+// with rollback, a log of every call and injectable refusals.
 class MemoryConnection : public db::IAppServerConnection {
  public:
   void SetTable(const std::string& provider, db::ResultSet table) { tables_[provider] = std::move(table); }
@@ -35,7 +35,7 @@ class MemoryConnection : public db::IAppServerConnection {
   std::vector<db::RowDelta> deltas;
   // "Fetch(P);BeginWork;ApplyUpdate(P:Insert);CommitWork;..."
   std::string log;
-  // Raised (as EDatabaseError) by the next ApplyUpdate, Fetch or Execute when not empty.
+  // Raised (as EDatabaseError) by the next ApplyUpdate and the next Fetch when not empty.
   std::string refuseUpdate, refuseFetch;
 
  private:
@@ -46,4 +46,4 @@ class MemoryConnection : public db::IAppServerConnection {
   bool doomed_ = false;
 };
 
-}  // namespace dbtest
+}  // namespace zntest

@@ -1,7 +1,7 @@
 // Data-aware controls read from a stored form resource and driven over a client dataset.
 #include <gtest/gtest.h>
 
-#include "MemoryServer.h"
+#include "MemoryConnection.h"
 #include "db/ClientDataSet.h"
 #include "db/DataSource.h"
 #include "db/Field.h"
@@ -244,7 +244,7 @@ class DataAwareTest : public ::testing::Test {
   TScriptedInteraction script;
   TInteractionScope scope{script};
   TUser user;
-  uitest::MemoryServer server;
+  zntest::MemoryConnection server;
   TFrmPrueba form{nullptr};
   db::SClientDataSet* contracts = nullptr;
   TDBEdit* edit = nullptr;
@@ -488,7 +488,7 @@ class TFrmLog : public TForm {
 
 TEST(FormTeardown, FreeingAFormRunsNoHandlerOfItsControls) {
   db::RegisterClasses();
-  uitest::MemoryServer server;
+  zntest::MemoryConnection server;
   server.SetTable("PrvContr", Contracts());
   int changes = 0;
   {

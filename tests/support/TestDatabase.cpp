@@ -1,26 +1,29 @@
-#include "ServerFixture.h"
+#include "TestDatabase.h"
 
 #include <random>
 
+#include "db/DCOMConnection.h"
 #include "server/DatabaseSetup.h"
+#include "server/InProcessServer.h"
 #include "server/SqliteBackend.h"
 
-namespace srvtest {
+namespace zntest {
 namespace {
 
 std::filesystem::path NewFolder() {
   static std::mt19937_64 rng{std::random_device{}()};
-  auto dir = std::filesystem::temp_directory_path() / ("zn-server-" + std::to_string(rng()));
+  auto dir = std::filesystem::temp_directory_path() / ("zn-test-" + std::to_string(rng()));
   std::filesystem::create_directories(dir);
   return dir;
 }
 
-// Built once per run; each test copies it. Removed when the run ends.
+// Building the schema and hashing the password once per run keeps each test to a file copy.
 struct TemplateDatabase {
   std::filesystem::path dir = NewFolder();
   std::filesystem::path file = dir / "demo.sqlite";
   TemplateDatabase() {
     srv::TDatabaseOptions options;
+    options.demoUser = TestDatabase::kUser;
     options.demoPassword = TestDatabase::Password();
     options.hashCost = srv::THashCost::Fast;
     srv::CreateDatabase(file.string(), options);
@@ -59,7 +62,16 @@ TestDatabase::~TestDatabase() {
   std::filesystem::remove_all(dir_, ec);
 }
 
-std::shared_ptr<db::IAppServerConnection> TestDatabase::Connect() const { return server_->Connect("DEMO", Password()); }
+std::shared_ptr<db::IAppServerConnection> TestDatabase::Connect() const { return server_->Connect(kUser, Password()); }
+
+void TestDatabase::Open(db::SDCOMConnection& connection) const {
+  srv::RegisterInProcessServer();
+  connection.Open(path_, kUser, Password());
+}
+
+void TestDatabase::Run(const std::string& sql) const {
+  srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing)->ExecScript(sql);
+}
 
 std::vector<std::vector<srv::SqlValue>> TestDatabase::Rows(const std::string& sql) const {
   auto db = srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing);
@@ -72,47 +84,9 @@ std::vector<std::vector<srv::SqlValue>> TestDatabase::Rows(const std::string& sq
   return rows;
 }
 
-int64_t TestDatabase::Count(const std::string& sql) const { return Rows(sql).at(0).at(0).integer; }
+std::int64_t TestDatabase::Count(const std::string& sql) const { return Rows(sql).at(0).at(0).integer; }
 
-void TestDatabase::Run(const std::string& sql) const {
-  srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing)->ExecScript(sql);
-}
-
-db::ParamValue P(std::string name, rtl::Variant value, db::TFieldType type) {
-  return db::ParamValue{std::move(name), type, std::move(value)};
-}
-
-std::string Lines(std::initializer_list<const char*> lines) {
-  std::string s;
-  for (const char* l : lines) s += std::string(l) + "\r\n";
-  return s;
-}
-
-}  // namespace srvtest
-
-namespace srvtest {
-
-std::string ColumnsText(const db::ResultSet& rs) {
-  std::string out;
-  for (const auto& c : rs.columns) {
-    std::string t;
-    switch (c.type) {
-      case db::TFieldType::SmallInt: t = "s"; break;
-      case db::TFieldType::Integer: t = "i"; break;
-      case db::TFieldType::Float: t = "f"; break;
-      case db::TFieldType::DateTime: t = "d"; break;
-      case db::TFieldType::String: t = "S" + std::to_string(c.size); break;
-      case db::TFieldType::FixedChar: t = "C" + std::to_string(c.size); break;
-      case db::TFieldType::Blob: t = "b"; break;
-      case db::TFieldType::Boolean: t = "B"; break;
-      case db::TFieldType::Unknown: t = "?"; break;
-    }
-    out += (out.empty() ? "" : " ") + c.name + ":" + t;
-  }
-  return out;
-}
-
-}  // namespace srvtest
+}  // namespace zntest
 
 namespace srv {
 
