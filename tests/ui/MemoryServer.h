@@ -8,7 +8,8 @@
 namespace uitest {
 
 // A tiny application server in memory: one table per provider, posted rows applied to it
-// (found by their key fields), and a refusal that the next post meets.
+// (found by their key fields), and a refusal that the next post meets. Only test_qt builds it
+// now; the ui tests use zntest::MemoryConnection, which test_qt can move to as well.
 class MemoryServer : public db::IAppServerConnection {
  public:
   void SetTable(const std::string& provider, db::ResultSet table) { tables_[provider] = std::move(table); }
