@@ -1,7 +1,5 @@
 #include "DNmContrFixture.h"
 
-#include <random>
-
 #include "contracts/DNmContr.h"
 #include "contracts/UNmPvinc.h"
 #include "db/ClientDataSet.h"
@@ -10,65 +8,11 @@
 #include "framework/DArboles.h"
 #include "gnnorma/Ugnlibre.h"
 #include "gnnorma/Ugnnorma.h"
-#include "server/DatabaseSetup.h"
 #include "server/InProcessServer.h"
-#include "server/SqliteBackend.h"
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
 
 namespace dnmtest {
-namespace {
-
-std::filesystem::path NewFolder() {
-  static std::mt19937_64 rng{std::random_device{}()};
-  auto dir = std::filesystem::temp_directory_path() / ("zn-dnmcontr-" + std::to_string(rng()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-// Built once per run; each test copies it.
-struct TemplateDatabase {
-  std::filesystem::path dir = NewFolder();
-  std::filesystem::path file = dir / "demo.sqlite";
-  TemplateDatabase() {
-    srv::TDatabaseOptions options;
-    options.demoPassword = TestDatabase::Password();
-    options.hashCost = srv::THashCost::Fast;
-    srv::CreateDatabase(file.string(), options);
-  }
-  ~TemplateDatabase() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
-const std::filesystem::path& Template() {
-  static const TemplateDatabase db;
-  return db.file;
-}
-
-}  // namespace
-
-const std::string& TestDatabase::Password() {
-  static const std::string password = [] {
-    std::random_device rd;
-    return "d" + std::to_string(rd()) + std::to_string(rd());
-  }();
-  return password;
-}
-
-TestDatabase::TestDatabase() : dir_(NewFolder()), path_((dir_ / "test.sqlite").string()) {
-  std::filesystem::copy_file(Template(), path_);
-}
-
-TestDatabase::~TestDatabase() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
-}
-
-void TestDatabase::Run(const std::string& sql) const {
-  srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing)->ExecScript(sql);
-}
 
 void ContractModuleTest::SetUp() {
   gnnorma::ResetGlobals();
@@ -76,7 +20,7 @@ void ContractModuleTest::SetUp() {
   srv::RegisterInProcessServer();
   gnnorma::gStParSrv = db.Path();
   gnnorma::gStParUsu = "DEMO";
-  gnnorma::gStParPas = TestDatabase::Password();
+  gnnorma::gStParPas = zntest::TestDatabase::Password();
   scope_ = std::make_unique<ui::TInteractionScope>(script);
   rtl::SetClock([t = now] { return t; });
   // The load order: both data modules, then the form whose connection their datasets name.

@@ -530,14 +530,14 @@ TEST_F(ContractDataModuleTest, DetailThatCannotBeReopenedReportsTheFailureAndKee
   OpenContracts();
   ASSERT_TRUE(LocateContract(10015840.0, "1"));  // pen_tipo 101, cod_pens 2, MOD_PENS 1
   const std::string before = ShownCombos();
-  srv::TAppServer::ForDatabase(db.Path())->Faults().FailProvider("DtsPNmDecon1");
+  db.Server()->Faults().FailProvider("DtsPNmDecon1");
   try {
     LocateContract(10023760.0, "1");
     ADD_FAILURE() << "the detail reopened on a failing provider";
   } catch (const rtl::EDatabaseError& e) {
     EXPECT_NE(e.Message().find("DtsPNmDecon1"), std::string::npos) << e.Message();
   }
-  srv::TAppServer::ForDatabase(db.Path())->Faults().Clear();
+  db.Server()->Faults().Clear();
   EXPECT_EQ(ShownCombos(), before);
   EXPECT_FALSE(DtmNmContr->QryNmDecon1->Active());
 }
