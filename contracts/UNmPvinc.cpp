@@ -1,8 +1,314 @@
 #include "contracts/UNmPvinc.h"
 
+#include "contracts/DNmContr.h"
+#include "ctl/VelmarDBgrid.h"
+#include "ctl/ZInfoAyuda.h"
+#include "ctl/ZNavegador.h"
+#include "ctl/ZNivel.h"
+#include "ctl/ZNotas.h"
+#include "ctl/ZPField.h"
+#include "ctl/ZQDBQbe.h"
+#include "ctl/ZqFecha.h"
+#include "db/ClientDataSet.h"
+#include "db/DataSource.h"
+#include "forms/Resources.h"
+#include "framework/DArboles.h"
+#include "gnnorma/Ugnnorma.h"
+#include "ui/ComboBox.h"
+#include "ui/Containers.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/ImageList.h"
+#include "ui/Label.h"
+#include "ui/PageControl.h"
+#include "ui/TreeView.h"
+
+ZN_DECLARE_RESOURCES(zn_contracts_objects);
+
 TFrmNmPvinc* FrmNmPvinc = nullptr;
 
+namespace {
+
+// Mask colour of the tree bitmaps: olive, red 128, green 128, blue 0.
+constexpr ui::TColor kOliva = ui::RGB(128, 128, 0);
+
+}  // namespace
+
 TFrmNmPvinc::TFrmNmPvinc(rtl::TComponent* owner) : gnnorma::TfrmFormaMaestro(owner, TDerived{}) {
+  // The module's static twin keeps the resources only when something calls this.
+  zn_register_resources_zn_contracts_objects();
   SetName("FrmNmPvinc");
-  CrearDesdeRecursos({});
+  CrearDesdeRecursos({"UNmPvinc"});
+}
+
+TFrmNmPvinc::~TFrmNmPvinc() = default;
+
+std::any TFrmNmPvinc::FindMethod(const std::string& handlerName) {
+  static const rtl::TPublished<TFrmNmPvinc> table{
+      {"FormCreate", &TFrmNmPvinc::FormCreate},
+  };
+  std::any method = table.Find(this, handlerName);
+  return method.has_value() ? method : gnnorma::TfrmFormaMaestro::FindMethod(handlerName);
+}
+
+void TFrmNmPvinc::FormCreate(rtl::TObject* Sender) {
+  using namespace gnnorma;
+  dtsFrm->SetDataSet(DtmNmContr->QryNmContr);
+  DBQbe1->SetDataset(DtmNmContr->QryNmContr);
+
+  gStNombProg = "ZNmPvinc";
+  gStCampoLlave = "cod_empl";
+  gByParametro = 3;
+
+  PageControl1->SetActivePage(TbSInformacion);
+
+  LstItemsProto = std::make_unique<rtl::TStringList>();
+  LstCodigoProt = std::make_unique<rtl::TStringList>();
+  LstItemsCosto = std::make_unique<rtl::TStringList>();
+  LstCodigoCost = std::make_unique<rtl::TStringList>();
+  LstItemsCargo = std::make_unique<rtl::TStringList>();
+  LstCodigoCarg = std::make_unique<rtl::TStringList>();
+  ListaCodEmple = std::make_unique<rtl::TStringList>();
+  ListaCodArbol = std::make_unique<rtl::TStringList>();
+  ListaCodNivel = std::make_unique<rtl::TStringList>();
+  ListaCodDetaN = std::make_unique<rtl::TStringList>();
+  ListaNivNodos = std::make_unique<std::vector<ui::TTreeNode*>>();
+  listaRmtAnive = std::make_unique<rtl::TStringList>();
+
+  ListaImagenes = new ui::TImageList(this);
+  ListaImgArbol = new ui::TImageList(this);
+  ImagenArboles = std::make_unique<ui::TBitmap>();
+
+  // The bitmaps belong to the product, not to the module: a missing one leaves its list empty.
+  ListaImagenes->ResourceLoad("Hojas", kOliva);
+  ListaImgArbol->ResourceLoad("Arbol", kOliva);
+
+  // Without the "Arbol" bitmap there is no tree image to append, and the tree's root shows none.
+  if (ListaImgArbol->Count() > 0) {
+    ListaImgArbol->GetBitmap(0, *ImagenArboles);
+    gIndiceImagen = ListaImagenes->AddMasked(*ImagenArboles, kOliva);
+  } else {
+    gIndiceImagen = -1;
+  }
+
+  TreeView1->SetImages(ListaImagenes);
+  gBoIndReporte = false;
+
+  TfrmFormaMaestro::FormCreate(Sender);
+
+  ZNotas1->SetCodigoUsuario(gStCodiUsua);
+  PageControl1->SetActivePageIndex(0);
+  PageControl2->SetActivePageIndex(0);
+  dblcArbol->SetListSource(DtmArboles->DtsArboles);
+}
+
+std::string TFrmNmPvinc::CodiUsua() const { return gnnorma::gStCodiUsua; }
+
+std::string TFrmNmPvinc::getNombProg() const { return gnnorma::gStNombProg; }
+
+std::string TFrmNmPvinc::getDriver() const { return gnnorma::gStDriver; }
+
+void TFrmNmPvinc::BindComponents() {
+  TfrmFormaMaestro::BindComponents();
+  Take(Panel1, "Panel1");
+  Take(Label1, "Label1");
+  Take(DBEcod_empl, "DBEcod_empl");
+  Take(ZPFldCod_Empl, "ZPFldCod_Empl");
+  Take(Label4, "Label4");
+  Take(DBEnro_cont, "DBEnro_cont");
+  Take(Label43, "Label43");
+  Take(DBEDtfNomEmpl, "DBEDtfNomEmpl");
+  Take(Label3, "Label3");
+  Take(DBEDtfApeEmpl, "DBEDtfApeEmpl");
+  Take(Label2, "Label2");
+  Take(DBEDtfCodInte, "DBEDtfCodInte");
+  Take(ZNotas1, "ZNotas1");
+
+  Take(PageControl1, "PageControl1");
+  Take(TbSInformacion, "TbSInformacion");
+  Take(PageControl2, "PageControl2");
+
+  Take(TabSheet6, "TabSheet6");
+  Take(DBRadioGroup2, "DBRadioGroup2");
+  Take(GrpBoxTipRemu, "GrpBoxTipRemu");
+  Take(DBEtip_remu, "DBEtip_remu");
+  Take(Label51, "Label51");
+  Take(Label52, "Label52");
+  Take(Label53, "Label53");
+  Take(Label54, "Label54");
+  Take(Label65, "Label65");
+  Take(DBEditPORRUAF, "DBEditPORRUAF");
+  Take(DBCheckBox1, "DBCheckBox1");
+  Take(Label29, "Label29");
+  Take(DBRG3, "DBRG3");
+  Take(DBRadioGroup1, "DBRadioGroup1");
+  Take(Label32, "Label32");
+  Take(DBEcod_esca, "DBEcod_esca");
+  Take(DBEDtfEstCarg, "DBEDtfEstCarg");
+  Take(ZPFldcod_esca, "ZPFldcod_esca");
+
+  Take(Label48, "Label48");
+  Take(CmbBoxCodPens, "CmbBoxCodPens");
+  Take(Label27, "Label27");
+  Take(CmbBoxPenTipo, "CmbBoxPenTipo");
+  Take(Label63, "Label63");
+  Take(CmbBoxCsrPamp, "CmbBoxCsrPamp");
+  Take(Label49, "Label49");
+  Take(CmbModPens, "CmbModPens");
+
+  Take(Bevel3, "Bevel3");
+  Take(DBRG8, "DBRG8");
+  Take(Panel3, "Panel3");
+  Take(DBCB2, "DBCB2");
+  Take(DBCB3, "DBCB3");
+  Take(Label44, "Label44");
+  Take(DBEcod_turn, "DBEcod_turn");
+  Take(Label46, "Label46");
+  Take(DBLkCB7, "DBLkCB7");
+  Take(Label45, "Label45");
+  Take(DBEcod_gtur, "DBEcod_gtur");
+  Take(Label47, "Label47");
+  Take(DBLkCB9, "DBLkCB9");
+
+  Take(TabSheet1, "TabSheet1");
+  Take(DBNvgDetalle, "DBNvgDetalle");
+  Take(DBGrdDetalle, "DBGrdDetalle");
+
+  Take(TbSFechas, "TbSFechas");
+  Take(Panel5, "Panel5");
+  Take(Label7, "Label7");
+  Take(DBEdit2, "DBEdit2");
+  Take(ZqFecha3, "ZqFecha3");
+  Take(Label8, "Label8");
+  Take(DBEdit3, "DBEdit3");
+  Take(ZqFecha2, "ZqFecha2");
+  Take(Label9, "Label9");
+  Take(DBEdit4, "DBEdit4");
+  Take(ZqFecha1, "ZqFecha1");
+  Take(Label15, "Label15");
+  Take(DBEfec_deja, "DBEfec_deja");
+  Take(ZqFecha4, "ZqFecha4");
+  Take(Panel6, "Panel6");
+  Take(Label26, "Label26");
+  Take(DBEcod_mdej, "DBEcod_mdej");
+  Take(DtfMotDeja, "DtfMotDeja");
+  Take(ZPFldcod_mdej, "ZPFldcod_mdej");
+  Take(Label50, "Label50");
+  Take(DBEFecReso, "DBEFecReso");
+  Take(ZqFecha14, "ZqFecha14");
+  Take(Label17, "Label17");
+  Take(DBEres_deja, "DBEres_deja");
+  Take(GB3, "GB3");
+  Take(Label20, "Label20");
+  Take(DBEdit15, "DBEdit15");
+  Take(Label11, "Label11");
+  Take(DBEdit14, "DBEdit14");
+  Take(ZqFecha6, "ZqFecha6");
+  Take(Label13, "Label13");
+  Take(DBEdit8, "DBEdit8");
+  Take(Label12, "Label12");
+  Take(DBEdit7, "DBEdit7");
+  Take(ZqFecha5, "ZqFecha5");
+  Take(Label24, "Label24");
+  Take(DBEdit19, "DBEdit19");
+  Take(ZqFecha7, "ZqFecha7");
+  Take(Label25, "Label25");
+  Take(DBEdit21, "DBEdit21");
+  Take(ZqFecha8, "ZqFecha8");
+  Take(Label28, "Label28");
+  Take(DBEdit22, "DBEdit22");
+  Take(ZqFecha9, "ZqFecha9");
+  Take(Label68, "Label68");
+  Take(DBEdit61, "DBEdit61");
+
+  Take(TbSNiveles, "TbSNiveles");
+  Take(Label5, "Label5");
+  Take(DBEArbo, "DBEArbo");
+  Take(dblcArbol, "dblcArbol");
+  Take(Label6, "Label6");
+  Take(DBEdit6, "DBEdit6");
+  Take(ZNivel1, "ZNivel1");
+  Take(TreeView1, "TreeView1");
+  Take(Label55, "Label55");
+  Take(DBEcod_niv1, "DBEcod_niv1");
+  Take(Label56, "Label56");
+  Take(DBEcod_niv2, "DBEcod_niv2");
+  Take(Label57, "Label57");
+  Take(DBEcod_niv3, "DBEcod_niv3");
+  Take(Label58, "Label58");
+  Take(DBEcod_niv4, "DBEcod_niv4");
+  Take(Label59, "Label59");
+  Take(DBEcod_niv5, "DBEcod_niv5");
+  Take(Label60, "Label60");
+  Take(DBEcod_niv6, "DBEcod_niv6");
+  Take(Label61, "Label61");
+  Take(DBEcod_niv7, "DBEcod_niv7");
+  Take(Label31, "Label31");
+  Take(DBEdit25, "DBEdit25");
+
+  Take(TbSCondiciones, "TbSCondiciones");
+  Take(Label18, "Label18");
+  Take(DBEcod_carg, "DBEcod_carg");
+  Take(DBEDtfNmbCarg, "DBEDtfNmbCarg");
+  Take(ZPFldcod_carg, "ZPFldcod_carg");
+  Take(Label21, "Label21");
+  Take(DBEcod_ccos, "DBEcod_ccos");
+  Take(DBEDtfNmbCosto, "DBEDtfNmbCosto");
+  Take(ZPFldcod_ccos, "ZPFldcod_ccos");
+  Take(Label19, "Label19");
+  Take(DBEcod_cenp, "DBEcod_cenp");
+  Take(DBEDtfNmbCenp, "DBEDtfNmbCenp");
+  Take(ZPFldcod_cenp, "ZPFldcod_cenp");
+  Take(Label22, "Label22");
+  Take(DBEcod_tnom, "DBEcod_tnom");
+  Take(DBEDtfTipNomi, "DBEDtfTipNomi");
+  Take(ZPFldcod_tnom, "ZPFldcod_tnom");
+  Take(Label23, "Label23");
+  Take(DBEcod_gpro, "DBEcod_gpro");
+  Take(DBEDtfNomGrupo, "DBEDtfNomGrupo");
+  Take(ZPFldcod_gpro, "ZPFldcod_gpro");
+  Take(DBRadioGroup6, "DBRadioGroup6");
+  Take(Label10, "Label10");
+  Take(DBEmar_tarj, "DBEmar_tarj");
+
+  Take(PgCConceptos, "PgCConceptos");
+  Take(TabSheet7, "TabSheet7");
+  Take(Label69, "Label69");
+  Take(DBEdit62, "DBEdit62");
+  Take(Label70, "Label70");
+  Take(DBEdit63, "DBEdit63");
+  Take(ZqFecha10, "ZqFecha10");
+  Take(Label71, "Label71");
+  Take(DBEdit64, "DBEdit64");
+  Take(TbSFijo1, "TbSFijo1");
+  Take(Label34, "Label34");
+  Take(DBEdit28, "DBEdit28");
+  Take(Label35, "Label35");
+  Take(DBEdit29, "DBEdit29");
+  Take(ZqFecha11, "ZqFecha11");
+  Take(Label36, "Label36");
+  Take(DBEdit30, "DBEdit30");
+  Take(TbsFijo2, "TbsFijo2");
+  Take(Label37, "Label37");
+  Take(DBEdit31, "DBEdit31");
+  Take(Label38, "Label38");
+  Take(DBEdit32, "DBEdit32");
+  Take(ZqFecha12, "ZqFecha12");
+  Take(Label39, "Label39");
+  Take(DBEdit33, "DBEdit33");
+  Take(TbSFijo3, "TbSFijo3");
+  Take(Label40, "Label40");
+  Take(DBEdit34, "DBEdit34");
+  Take(Label41, "Label41");
+  Take(DBEdit35, "DBEdit35");
+  Take(ZqFecha13, "ZqFecha13");
+  Take(Label42, "Label42");
+  Take(DBEdit36, "DBEdit36");
+
+  Take(qryError, "qryError");
+  Take(QryGnUempr, "QryGnUempr");
+  Take(ZInfoAyudaContratos, "ZInfoAyudaContratos");
 }

@@ -1,12 +1,323 @@
 #pragma once
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "forms/GlobalRoots.h"
 #include "gnnorma/FormaMaestro.h"
+#include "rtl/StringList.h"
+#include "rtl/Variant.h"
+#include "ui/Graphics.h"
 
-// The pensioner-contract maintenance screen, on the framework's master form.
+namespace db {
+class SClientDataSet;
+}
+
+namespace ui {
+class TBevel;
+class TComboBox;
+class TDBCheckBox;
+class TDBEdit;
+class TDBGrid;
+class TDBLookupComboBox;
+class TDBRadioGroup;
+class TGroupBox;
+class TImageList;
+class TLabel;
+class TPageControl;
+class TPanel;
+class TTabSheet;
+class TTreeNode;
+class TTreeView;
+}  // namespace ui
+
+namespace ctl {
+class TZInfoAyuda;
+class TZNavegador;
+class TZNivel;
+class TZNotas;
+class TZPField;
+class TZqFecha;
+}  // namespace ctl
+
+// The pensioner-contract maintenance screen, on the framework's master form: a header with the
+// employee and the contract number over four tabs of the contract row (QryNmContr of the contract
+// data module). Its resource UNmPvinc.zfm inherits the master's Ugnnorma.zfm, which binds OnCreate
+// to FormCreate by name.
 class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
  public:
   explicit TFrmNmPvinc(rtl::TComponent* owner);
+  ~TFrmNmPvinc() override;
   UI_CLASS(TFrmNmPvinc, gnnorma::TfrmFormaMaestro)
+
+  std::any FindMethod(const std::string& handlerName) override;
+
+  // Creation: binds the master's data source and query by example to the contract rows, sets the
+  // program's globals, creates the lists and the tree images, then runs the master's creation.
+  void FormCreate(rtl::TObject* Sender);
+
+  // The logged-in user's code (gStCodiUsua).
+  std::string CodiUsua() const;
+  // The program identifier (gStNombProg).
+  std::string getNombProg() const;
+  // The database engine the server reported at login (gStDriver).
+  std::string getDriver() const;
+
+  // Published components of the stored resource (owned by the form).
+
+  // Header: employee, contract number and notes.
+  ui::TPanel* Panel1 = nullptr;
+  ui::TLabel* Label1 = nullptr;
+  ui::TDBEdit* DBEcod_empl = nullptr;
+  ctl::TZPField* ZPFldCod_Empl = nullptr;
+  ui::TLabel* Label4 = nullptr;
+  ui::TDBEdit* DBEnro_cont = nullptr;
+  ui::TLabel* Label43 = nullptr;
+  ui::TDBEdit* DBEDtfNomEmpl = nullptr;
+  ui::TLabel* Label3 = nullptr;
+  ui::TDBEdit* DBEDtfApeEmpl = nullptr;
+  ui::TLabel* Label2 = nullptr;
+  ui::TDBEdit* DBEDtfCodInte = nullptr;
+  ctl::TZNotas* ZNotas1 = nullptr;
+
+  // The four tabs; "&Información Básica" holds PageControl2.
+  ui::TPageControl* PageControl1 = nullptr;
+  ui::TTabSheet* TbSInformacion = nullptr;
+  ui::TPageControl* PageControl2 = nullptr;
+
+  // Sub-tab "Caracteristicas".
+  ui::TTabSheet* TabSheet6 = nullptr;
+  ui::TDBRadioGroup* DBRadioGroup2 = nullptr;
+  ui::TGroupBox* GrpBoxTipRemu = nullptr;
+  ui::TDBEdit* DBEtip_remu = nullptr;
+  ui::TLabel* Label51 = nullptr;
+  ui::TLabel* Label52 = nullptr;
+  ui::TLabel* Label53 = nullptr;
+  ui::TLabel* Label54 = nullptr;
+  ui::TLabel* Label65 = nullptr;
+  ui::TDBEdit* DBEditPORRUAF = nullptr;
+  ui::TDBCheckBox* DBCheckBox1 = nullptr;
+  ui::TLabel* Label29 = nullptr;
+  ui::TDBRadioGroup* DBRG3 = nullptr;
+  ui::TDBRadioGroup* DBRadioGroup1 = nullptr;
+  ui::TLabel* Label32 = nullptr;
+  ui::TDBEdit* DBEcod_esca = nullptr;
+  ui::TDBEdit* DBEDtfEstCarg = nullptr;
+  ctl::TZPField* ZPFldcod_esca = nullptr;
+
+  // The pension selectors; not data-aware: the data module selects their items by code.
+  ui::TLabel* Label48 = nullptr;
+  ui::TComboBox* CmbBoxCodPens = nullptr;
+  ui::TLabel* Label27 = nullptr;
+  ui::TComboBox* CmbBoxPenTipo = nullptr;
+  ui::TLabel* Label63 = nullptr;
+  ui::TComboBox* CmbBoxCsrPamp = nullptr;
+  ui::TLabel* Label49 = nullptr;
+  ui::TComboBox* CmbModPens = nullptr;
+
+  // Union and shift controls, kept hidden.
+  ui::TBevel* Bevel3 = nullptr;
+  ui::TDBRadioGroup* DBRG8 = nullptr;
+  ui::TPanel* Panel3 = nullptr;
+  ui::TDBCheckBox* DBCB2 = nullptr;
+  ui::TDBCheckBox* DBCB3 = nullptr;
+  ui::TLabel* Label44 = nullptr;
+  ui::TDBEdit* DBEcod_turn = nullptr;
+  ui::TLabel* Label46 = nullptr;
+  ui::TDBLookupComboBox* DBLkCB7 = nullptr;
+  ui::TLabel* Label45 = nullptr;
+  ui::TDBEdit* DBEcod_gtur = nullptr;
+  ui::TLabel* Label47 = nullptr;
+  ui::TDBLookupComboBox* DBLkCB9 = nullptr;
+
+  // Sub-tab "Detalle de Contratos": the contract's variables.
+  ui::TTabSheet* TabSheet1 = nullptr;
+  ctl::TZNavegador* DBNvgDetalle = nullptr;
+  ui::TDBGrid* DBGrdDetalle = nullptr;
+
+  // Tab "Fechas Contrato".
+  ui::TTabSheet* TbSFechas = nullptr;
+  ui::TPanel* Panel5 = nullptr;
+  ui::TLabel* Label7 = nullptr;
+  ui::TDBEdit* DBEdit2 = nullptr;
+  ctl::TZqFecha* ZqFecha3 = nullptr;
+  ui::TLabel* Label8 = nullptr;
+  ui::TDBEdit* DBEdit3 = nullptr;
+  ctl::TZqFecha* ZqFecha2 = nullptr;
+  ui::TLabel* Label9 = nullptr;
+  ui::TDBEdit* DBEdit4 = nullptr;
+  ctl::TZqFecha* ZqFecha1 = nullptr;
+  ui::TLabel* Label15 = nullptr;
+  ui::TDBEdit* DBEfec_deja = nullptr;
+  ctl::TZqFecha* ZqFecha4 = nullptr;
+  ui::TPanel* Panel6 = nullptr;
+  ui::TLabel* Label26 = nullptr;
+  ui::TDBEdit* DBEcod_mdej = nullptr;
+  ui::TDBEdit* DtfMotDeja = nullptr;
+  ctl::TZPField* ZPFldcod_mdej = nullptr;
+  ui::TLabel* Label50 = nullptr;
+  ui::TDBEdit* DBEFecReso = nullptr;
+  ctl::TZqFecha* ZqFecha14 = nullptr;
+  ui::TLabel* Label17 = nullptr;
+  ui::TDBEdit* DBEres_deja = nullptr;
+  ui::TGroupBox* GB3 = nullptr;
+  ui::TLabel* Label20 = nullptr;
+  ui::TDBEdit* DBEdit15 = nullptr;
+  ui::TLabel* Label11 = nullptr;
+  ui::TDBEdit* DBEdit14 = nullptr;
+  ctl::TZqFecha* ZqFecha6 = nullptr;
+  ui::TLabel* Label13 = nullptr;
+  ui::TDBEdit* DBEdit8 = nullptr;
+  ui::TLabel* Label12 = nullptr;
+  ui::TDBEdit* DBEdit7 = nullptr;
+  ctl::TZqFecha* ZqFecha5 = nullptr;
+  ui::TLabel* Label24 = nullptr;
+  ui::TDBEdit* DBEdit19 = nullptr;
+  ctl::TZqFecha* ZqFecha7 = nullptr;
+  ui::TLabel* Label25 = nullptr;
+  ui::TDBEdit* DBEdit21 = nullptr;
+  ctl::TZqFecha* ZqFecha8 = nullptr;
+  ui::TLabel* Label28 = nullptr;
+  ui::TDBEdit* DBEdit22 = nullptr;
+  ctl::TZqFecha* ZqFecha9 = nullptr;
+  ui::TLabel* Label68 = nullptr;
+  ui::TDBEdit* DBEdit61 = nullptr;
+
+  // Tab "&Clasificación": the contract's place in the organisation tree.
+  ui::TTabSheet* TbSNiveles = nullptr;
+  ui::TLabel* Label5 = nullptr;
+  ui::TDBEdit* DBEArbo = nullptr;
+  ui::TDBLookupComboBox* dblcArbol = nullptr;
+  ui::TLabel* Label6 = nullptr;
+  ui::TDBEdit* DBEdit6 = nullptr;
+  ctl::TZNivel* ZNivel1 = nullptr;
+  ui::TTreeView* TreeView1 = nullptr;
+  ui::TLabel* Label55 = nullptr;
+  ui::TDBEdit* DBEcod_niv1 = nullptr;
+  ui::TLabel* Label56 = nullptr;
+  ui::TDBEdit* DBEcod_niv2 = nullptr;
+  ui::TLabel* Label57 = nullptr;
+  ui::TDBEdit* DBEcod_niv3 = nullptr;
+  ui::TLabel* Label58 = nullptr;
+  ui::TDBEdit* DBEcod_niv4 = nullptr;
+  ui::TLabel* Label59 = nullptr;
+  ui::TDBEdit* DBEcod_niv5 = nullptr;
+  ui::TLabel* Label60 = nullptr;
+  ui::TDBEdit* DBEcod_niv6 = nullptr;
+  ui::TLabel* Label61 = nullptr;
+  ui::TDBEdit* DBEcod_niv7 = nullptr;
+  ui::TLabel* Label31 = nullptr;
+  ui::TDBEdit* DBEdit25 = nullptr;
+
+  // Tab "C&ondiciones de Pago".
+  ui::TTabSheet* TbSCondiciones = nullptr;
+  ui::TLabel* Label18 = nullptr;
+  ui::TDBEdit* DBEcod_carg = nullptr;
+  ui::TDBEdit* DBEDtfNmbCarg = nullptr;
+  ctl::TZPField* ZPFldcod_carg = nullptr;
+  ui::TLabel* Label21 = nullptr;
+  ui::TDBEdit* DBEcod_ccos = nullptr;
+  ui::TDBEdit* DBEDtfNmbCosto = nullptr;
+  ctl::TZPField* ZPFldcod_ccos = nullptr;
+  ui::TLabel* Label19 = nullptr;
+  ui::TDBEdit* DBEcod_cenp = nullptr;
+  ui::TDBEdit* DBEDtfNmbCenp = nullptr;
+  ctl::TZPField* ZPFldcod_cenp = nullptr;
+  ui::TLabel* Label22 = nullptr;
+  ui::TDBEdit* DBEcod_tnom = nullptr;
+  ui::TDBEdit* DBEDtfTipNomi = nullptr;
+  ctl::TZPField* ZPFldcod_tnom = nullptr;
+  ui::TLabel* Label23 = nullptr;
+  ui::TDBEdit* DBEcod_gpro = nullptr;
+  ui::TDBEdit* DBEDtfNomGrupo = nullptr;
+  ctl::TZPField* ZPFldcod_gpro = nullptr;
+  ui::TDBRadioGroup* DBRadioGroup6 = nullptr;
+  ui::TLabel* Label10 = nullptr;
+  ui::TDBEdit* DBEmar_tarj = nullptr;
+
+  // The allowance and the three fixed concepts.
+  ui::TPageControl* PgCConceptos = nullptr;
+  ui::TTabSheet* TabSheet7 = nullptr;
+  ui::TLabel* Label69 = nullptr;
+  ui::TDBEdit* DBEdit62 = nullptr;
+  ui::TLabel* Label70 = nullptr;
+  ui::TDBEdit* DBEdit63 = nullptr;
+  ctl::TZqFecha* ZqFecha10 = nullptr;
+  ui::TLabel* Label71 = nullptr;
+  ui::TDBEdit* DBEdit64 = nullptr;
+  ui::TTabSheet* TbSFijo1 = nullptr;
+  ui::TLabel* Label34 = nullptr;
+  ui::TDBEdit* DBEdit28 = nullptr;
+  ui::TLabel* Label35 = nullptr;
+  ui::TDBEdit* DBEdit29 = nullptr;
+  ctl::TZqFecha* ZqFecha11 = nullptr;
+  ui::TLabel* Label36 = nullptr;
+  ui::TDBEdit* DBEdit30 = nullptr;
+  ui::TTabSheet* TbsFijo2 = nullptr;
+  ui::TLabel* Label37 = nullptr;
+  ui::TDBEdit* DBEdit31 = nullptr;
+  ui::TLabel* Label38 = nullptr;
+  ui::TDBEdit* DBEdit32 = nullptr;
+  ctl::TZqFecha* ZqFecha12 = nullptr;
+  ui::TLabel* Label39 = nullptr;
+  ui::TDBEdit* DBEdit33 = nullptr;
+  ui::TTabSheet* TbSFijo3 = nullptr;
+  ui::TLabel* Label40 = nullptr;
+  ui::TDBEdit* DBEdit34 = nullptr;
+  ui::TLabel* Label41 = nullptr;
+  ui::TDBEdit* DBEdit35 = nullptr;
+  ctl::TZqFecha* ZqFecha13 = nullptr;
+  ui::TLabel* Label42 = nullptr;
+  ui::TDBEdit* DBEdit36 = nullptr;
+
+  // Non-visual components of the form.
+  db::SClientDataSet* qryError = nullptr;
+  db::SClientDataSet* QryGnUempr = nullptr;
+  ctl::TZInfoAyuda* ZInfoAyudaContratos = nullptr;
+
+  // Fields of the form. The lists, image lists and bitmap are made by FormCreate.
+
+  // Index of the tree image in ListaImagenes; -1 while there is none.
+  int gIndiceImagen = -1;
+  // Made, not used further.
+  std::unique_ptr<rtl::TStringList> ListaCodEmple, ListaCodNivel, ListaCodDetaN, ListaCodArbol;
+  // Level nodes of TreeView1, parallel by position to listaRmtAnive (their node ids).
+  std::unique_ptr<std::vector<ui::TTreeNode*>> ListaNivNodos;
+  std::unique_ptr<rtl::TStringList> listaRmtAnive;
+  // Name and code lists of the position, cost-centre and prototype-group selections.
+  std::unique_ptr<rtl::TStringList> LstItemsCargo, LstCodigoCarg, LstItemsCosto, LstCodigoCost, LstItemsProto,
+      LstCodigoProt;
+  // Images of TreeView1: the "Hojas" strip, then the tree image. Owned by the form.
+  ui::TImageList* ListaImagenes = nullptr;
+  // The "Arbol" bitmap. Owned by the form.
+  ui::TImageList* ListaImgArbol = nullptr;
+  // First image of ListaImgArbol; empty when there is none.
+  std::unique_ptr<ui::TBitmap> ImagenArboles;
+  // Position in DBGFrm of the column located last.
+  int16_t posi = 0;
+  // Fixed concept N is configured for the current company.
+  bool gBoConFijo1 = false, gBoConFijo2 = false, gBoConFijo3 = false;
+  // A listing is being produced.
+  bool gBoIndReporte = false;
+  // Salary and fixed concepts as they stood before the edit.
+  rtl::Variant gVrSueldo, gVrConcepto1, gVrConcepto2, gVrConcepto3;
+  // The selection list of the position, cost centre or prototype group is built.
+  bool gBoListaCargo = false, gBoListaCentro = false, gBoListaGrupo = false;
+
+ protected:
+  void BindComponents() override;
+
+ private:
+  // Other resources name this form's components as FrmNmPvinc.X (the data module's datasets
+  // reach the connection that way). Registered before the resources are read.
+  forms::GlobalRootRegistration registro_{"FrmNmPvinc", this};
+
+  template <class T>
+  void Take(T*& component, const std::string& name) {
+    component = Published<T>(name);
+  }
 };
 
 // The module's one instance, made at load after both data modules and freed first at unload.
