@@ -20,7 +20,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include "MemoryServer.h"
+#include "MemoryConnection.h"
 #include "db/ClientDataSet.h"
 #include "db/Field.h"
 #include "db/Registration.h"
@@ -286,7 +286,7 @@ class RendererTest : public ::testing::Test {
 
   ui::TScriptedInteraction script;
   ui::TInteractionScope scope{script};
-  uitest::MemoryServer server;
+  zntest::MemoryConnection server;
   TFrmQt form{nullptr};
   uiqt::TRenderer renderer;
   db::SClientDataSet* contracts = nullptr;
