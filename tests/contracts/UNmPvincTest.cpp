@@ -221,9 +221,8 @@ TEST_F(FrmNmPvincTest, CreationPointsTheMasterAtTheContractsAndShowsTheFirstTabs
   EXPECT_EQ(form.DCOMCnction->ServerName(), "ZNmPvinc.ZNmPvincDmr");
   EXPECT_EQ(form.ZNvgdrFrm->Hints().Count(), 0);
   EXPECT_EQ(form.DBEUsuario->MaxLength(), 0);
-  auto* grid = static_cast<ctl::TVelmarDBgrid*>(form.DBGFrm);
-  EXPECT_EQ(grid->ColorFilaA(), ui::clInfoBk);
-  EXPECT_EQ(grid->ColorFilaB(), ui::RGB(251, 251, 251));
+  EXPECT_EQ(form.DBGFrm->ColorFilaA(), ui::clInfoBk);
+  EXPECT_EQ(form.DBGFrm->ColorFilaB(), ui::RGB(251, 251, 251));
   EXPECT_EQ(form.dblcArbol->ListSource(), DtmArboles->DtsArboles);
   EXPECT_EQ(form.dblcArbol->KeyField(), "cod_arbo");
   EXPECT_EQ(form.dblcArbol->ListField(), "nom_arbo");
@@ -376,8 +375,8 @@ TEST_F(FrmNmPvincTest, GridHasItsColumnsInOrderTitledByTheFieldsLabels) {
   };
   for (int k = 0; k < columns.Count(); ++k) {
     const std::string& name = columns[k]->FieldName();
-    auto it = pickLists.find(name);
     if (name == "csr_pamp") continue;
+    auto it = pickLists.find(name);
     EXPECT_EQ(columns[k]->PickList().ToVector(), it == pickLists.end() ? std::vector<std::string>{} : it->second)
         << name;
   }
@@ -503,7 +502,7 @@ TEST_F(FrmNmPvincTest, PickersCarryTheirListSettings) {
     EXPECT_EQ(picker->DataBaseName(), "DBVelmar");
     EXPECT_EQ(picker->Tag, 0);
     EXPECT_TRUE(picker->LookUpField().empty());
-    EXPECT_TRUE(picker->SQL().Count() == 0);
+    EXPECT_EQ(picker->SQL().Count(), 0);
     // Its list lands in fields of the contract row.
     for (const std::string& field : c.destino) EXPECT_NE(DtmNmContr->QryNmContr->FindField(field), nullptr) << field;
   }
