@@ -93,7 +93,8 @@ TEST_F(HostTest, ScriptLoadsTheModuleChecksItResizesAndUnloads) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
-            "FrmNmPvinc: caption=\"Velmar\" enabled=true visible=true color=clBtnFace\n"
+            "FrmNmPvinc: caption=\"GESTION ADMON. DE REC. HUMANOS - Nómina - Definición de Contratos Pensionados\" "
+            "enabled=true visible=true color=clBtnFace\n"
             "CdsGnEmpre.COD_EMPR = \"1\"\n"
             "CdsGnEmpre.NOM_EMPR = \"COOPERATIVA CAFETERA DEL SUR\"\n"
             "DEMO | 1\n");
@@ -111,7 +112,8 @@ TEST_F(HostTest, LoginFromOptionsAndScriptFromStandardInput) {
 TEST_F(HostTest, FailingCommandStopsWithItsLineAndTheModuleIsUnloaded) {
   const TRun r = Host(Database(), "show FrmNmPvinc\n\nclick NoExiste\nshow FrmNmPvinc\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out, "FrmNmPvinc: caption=\"Velmar\" enabled=true visible=true color=clBtnFace\n");
+  EXPECT_EQ(r.out, "FrmNmPvinc: caption=\"GESTION ADMON. DE REC. HUMANOS - Nómina - Definición de Contratos Pensionados\" "
+            "enabled=true visible=true color=clBtnFace\n");
   EXPECT_EQ(r.err, "zn-host: línea 3: no hay ningún componente llamado NoExiste\n");
 }
 
