@@ -17,6 +17,10 @@ using detail::Is;
 std::string TColumnTitle::Caption() const {
   if (stored_) return caption_;
   if (db::TField* f = column_.Field()) return f->DisplayLabel();
+  // A closed dataset still has its persistent fields, and their labels are the titles.
+  db::TDataSet* ds = column_.Grid().DataSet();
+  if (ds && !column_.FieldName().empty())
+    if (db::TField* f = ds->FindField(column_.FieldName())) return f->DisplayLabel();
   return column_.FieldName();
 }
 
