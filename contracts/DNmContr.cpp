@@ -21,19 +21,9 @@ ZN_DECLARE_RESOURCES(zn_contracts_objects);
 namespace {
 
 // The logged-in user, as the contract form tells it.
-std::string CodiUsua() { return gnnorma::gStCodiUsua; }
+std::string CodiUsua() { return FrmNmPvinc ? FrmNmPvinc->CodiUsua() : gnnorma::gStCodiUsua; }
 
 int CodigoEmpresa() { return ui::Application->Tag; }
-
-// One of the contract form's pension combos; nullptr while there is no form.
-ui::TCustomComboBox* Combo(const char* name) {
-  if (!FrmNmPvinc) return nullptr;
-  return dynamic_cast<ui::TCustomComboBox*>(FrmNmPvinc->FindComponent(name));
-}
-
-void Seleccionar(const char* combo, int index) {
-  if (ui::TCustomComboBox* c = Combo(combo)) c->SetItemIndex(index);
-}
 
 // Pension type code to item: 0, then 101..115 and 120..124 (116..119 have no item).
 int ItemTipoPension(int code) {
@@ -146,18 +136,20 @@ void TDtmNmContr::QryNmContrAfterScroll(db::TDataSet* /*DataSet*/) {
 }
 
 void TDtmNmContr::SeleccionarCombos() {
+  // The data module can live without the screen (it is made first); the combos are the screen's.
+  if (!FrmNmPvinc) return;
   const int codPens = QryNmContr->FieldByName("cod_pens")->AsInteger();
-  Seleccionar("CmbBoxCodPens", codPens >= 1 && codPens <= 12 ? codPens - 1 : -1);
+  FrmNmPvinc->CmbBoxCodPens->SetItemIndex(codPens >= 1 && codPens <= 12 ? codPens - 1 : -1);
 
-  Seleccionar("CmbBoxPenTipo", ItemTipoPension(QryNmContr->FieldByName("pen_tipo")->AsInteger()));
+  FrmNmPvinc->CmbBoxPenTipo->SetItemIndex(ItemTipoPension(QryNmContr->FieldByName("pen_tipo")->AsInteger()));
 
   // A cause outside the list keeps what the previous contract showed.
   const int causal = QryNmContr->FieldByName("csr_pamp")->AsInteger();
-  if (causal >= 0 && causal <= 12) Seleccionar("CmbBoxCsrPamp", causal);
+  if (causal >= 0 && causal <= 12) FrmNmPvinc->CmbBoxCsrPamp->SetItemIndex(causal);
 
   db::TField* modalidad = QryNmContr->FieldByName("MOD_PENS");
   const int modPens = modalidad->IsNull() ? -1 : modalidad->AsInteger();
-  Seleccionar("CmbModPens", modPens >= 0 && modPens <= 9 ? modPens : -1);
+  FrmNmPvinc->CmbModPens->SetItemIndex(modPens >= 0 && modPens <= 9 ? modPens : -1);
 }
 
 template <class T>

@@ -61,21 +61,14 @@ std::string Describe(const db::TField& f) {
   return s + " '" + f.DisplayLabel() + "'";
 }
 
-ui::TCustomComboBox& Combo(const char* name) {
-  auto* c = dynamic_cast<ui::TCustomComboBox*>(FrmNmPvinc->FindComponent(name));
-  if (!c) throw std::logic_error(std::string("the contract form has no combo ") + name);
-  return *c;
-}
-
 // Item index and text of a combo: "17 121. Indemnizacion sustitutiva", "-1".
-std::string Shown(const char* name) {
-  const ui::TCustomComboBox& c = Combo(name);
-  return c.ItemIndex() < 0 ? "-1" : std::to_string(c.ItemIndex()) + " " + c.Items()[c.ItemIndex()];
+std::string Shown(const ui::TComboBox* c) {
+  return c->ItemIndex() < 0 ? "-1" : std::to_string(c->ItemIndex()) + " " + c->Items()[c->ItemIndex()];
 }
 
 std::string ShownCombos() {
-  return Shown("CmbBoxCodPens") + " | " + Shown("CmbBoxPenTipo") + " | " + Shown("CmbBoxCsrPamp") + " | " +
-         Shown("CmbModPens");
+  return Shown(FrmNmPvinc->CmbBoxCodPens) + " | " + Shown(FrmNmPvinc->CmbBoxPenTipo) + " | " +
+         Shown(FrmNmPvinc->CmbBoxCsrPamp) + " | " + Shown(FrmNmPvinc->CmbModPens);
 }
 
 bool LocateContract(double employee, const char* number) {
