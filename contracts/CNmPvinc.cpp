@@ -55,6 +55,22 @@ struct TArgumentos : TParametrosCarga {
 
 bool EsRecortable(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+// The load entries' texts, copied, whichever string type the entry takes.
+template <class T>
+TArgumentos Argumentos(T protocol, T alias, T server, T user, T password, T company, T parameters,
+                       T versionAndDate) {
+  TArgumentos a;
+  a.protocolo = Texto(protocol);
+  a.alias = Texto(alias);
+  a.servidor = Texto(server);
+  a.usuario = Texto(user);
+  a.clave = Texto(password);
+  a.empresa = Texto(company);
+  a.parametros = Texto(parameters);
+  a.versionFecha = Texto(versionAndDate);
+  return a;
+}
+
 }  // namespace
 
 void CargarParametros(std::string& S) {
@@ -167,32 +183,16 @@ void DescargarModulo() {
 ZHwnd ZModLoadDll(ZHwnd window, ZWideString protocol, ZWideString alias, ZWideString server,
                   ZWideString user, ZWideString password, ZWideString company,
                   ZWideString parameters, ZWideString versionAndDate) {
-  TArgumentos a;
-  a.protocolo = Texto(protocol);
-  a.alias = Texto(alias);
-  a.servidor = Texto(server);
-  a.usuario = Texto(user);
-  a.clave = Texto(password);
-  a.empresa = Texto(company);
-  a.parametros = Texto(parameters);
-  a.versionFecha = Texto(versionAndDate);
-  return CargarModulo(window, a);
+  return CargarModulo(window, Argumentos(protocol, alias, server, user, password, company,
+                                         parameters, versionAndDate));
 }
 
 ZHwnd ZModLoadDllW(ZHwnd window, const char16_t* protocol, const char16_t* alias,
                    const char16_t* server, const char16_t* user, const char16_t* password,
                    const char16_t* company, const char16_t* parameters,
                    const char16_t* versionAndDate) {
-  TArgumentos a;
-  a.protocolo = Texto(protocol);
-  a.alias = Texto(alias);
-  a.servidor = Texto(server);
-  a.usuario = Texto(user);
-  a.clave = Texto(password);
-  a.empresa = Texto(company);
-  a.parametros = Texto(parameters);
-  a.versionFecha = Texto(versionAndDate);
-  return CargarModulo(window, a);
+  return CargarModulo(window, Argumentos(protocol, alias, server, user, password, company,
+                                         parameters, versionAndDate));
 }
 
 void ZModUnLoadDll(void) { DescargarModulo(); }

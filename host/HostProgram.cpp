@@ -58,14 +58,8 @@ int RunScript(const THostOptions& o, std::ostream& out, std::ostream& err) {
 
   int status = 0;
   try {
-    TLoadArguments arguments = LoadArgumentsFor(database, *login, info, o.parameters);
-    const ZHwnd handle = module.Load(window->Handle(), arguments);
-    Wipe(arguments.password);
-    Wipe(login->password);
-
-    auto* form = dynamic_cast<ui::TForm*>(ui::handles::Find(handle));
-    if (!form) throw rtl::Exception("El módulo no devolvió la ventana de un formulario");
-    form->SetParentWindow(window->Handle());
+    ui::TForm* form =
+        &LoadModuleForm(module, window->Handle(), database, *login, info, o.parameters);
     module.Resize(window->ClientWidth(), window->ClientHeight());
     // Showing starts the form's work (its first company): errors show as in the window.
     try {

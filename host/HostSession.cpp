@@ -6,6 +6,7 @@
 
 #include "rtl/Exceptions.h"
 #include "server/InProcessServer.h"
+#include "ui/Handles.h"
 
 namespace host {
 namespace {
@@ -40,6 +41,19 @@ std::optional<TCredentials> GivenLogin(const THostOptions& options, const std::s
 db::TLoginInfo CheckLogin(const std::string& database, const TCredentials& login) {
   srv::RegisterInProcessServer();
   return db::RegisteredConnector()(database, login.user, login.password)->Login();
+}
+
+ui::TForm& LoadModuleForm(TModuleLibrary& module, ZHwnd parent, const std::string& database,
+                          TCredentials& login, const db::TLoginInfo& info,
+                          const std::string& parameters) {
+  TLoadArguments arguments = LoadArgumentsFor(database, login, info, parameters);
+  const ZHwnd handle = module.Load(parent, arguments);
+  Wipe(arguments.password);
+  Wipe(login.password);
+  auto* form = dynamic_cast<ui::TForm*>(ui::handles::Find(handle));
+  if (!form) throw rtl::Exception("El módulo no devolvió la ventana de un formulario");
+  form->SetParentWindow(parent);
+  return *form;
 }
 
 TLoadArguments LoadArgumentsFor(const std::string& database, const TCredentials& login,

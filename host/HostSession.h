@@ -6,6 +6,7 @@
 #include "host/Credentials.h"
 #include "host/HostOptions.h"
 #include "host/ModuleLibrary.h"
+#include "ui/Form.h"
 
 namespace host {
 
@@ -28,6 +29,13 @@ db::TLoginInfo CheckLogin(const std::string& database, const TCredentials& login
 // parameter string, the host's version and today's date.
 TLoadArguments LoadArgumentsFor(const std::string& database, const TCredentials& login,
                                 const db::TLoginInfo& info, const std::string& parameters);
+
+// Loads the module under the host window `parent`, wipes the password copies, and answers the form
+// whose window handle the load entry returned, placed under `parent`. Raises when the module
+// returns no form's window.
+ui::TForm& LoadModuleForm(TModuleLibrary& module, ZHwnd parent, const std::string& database,
+                          TCredentials& login, const db::TLoginInfo& info,
+                          const std::string& parameters);
 
 // The module of the options, or the one built beside the program.
 std::string ModulePath(const THostOptions& options);

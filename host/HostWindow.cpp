@@ -105,21 +105,15 @@ int RunWindow(const THostOptions& o, std::ostream& err) {
 
   int status = 0;
   try {
-    TLoadArguments arguments = LoadArgumentsFor(database, *login, info, o.parameters);
-    const ZHwnd handle = module.Load(handleHolder->Handle(), arguments);
-    Wipe(arguments.password);
-    Wipe(login->password);
-
-    auto* form = dynamic_cast<ui::TForm*>(ui::handles::Find(handle));
-    if (!form) throw rtl::Exception("El módulo no devolvió la ventana de un formulario");
-    form->SetParentWindow(handleHolder->Handle());
+    ui::TForm* form =
+        &LoadModuleForm(module, handleHolder->Handle(), database, *login, info, o.parameters);
     module.Resize(window.width(), window.height());
     try {
       form->Show();
     } catch (const rtl::Exception& e) {
       ui::Application->ShowException(e);
     }
-    embedding = std::make_unique<uiqt::TFormEmbedding>(handle, window, [&](int width, int height) {
+    embedding = std::make_unique<uiqt::TFormEmbedding>(form->Handle(), window, [&](int width, int height) {
       module.Resize(width, height);
     });
     window.show();
