@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rtl/Exceptions.h"
+#include "rtl/SysUtils.h"
 
 namespace forms::detail {
 namespace {
@@ -45,24 +46,6 @@ std::size_t FirstInvalidUtf8(std::string_view s) {
     i += len;
   }
   return std::string_view::npos;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 bool SameKeyword(const std::string& a, const char* keyword) { return rtl::SameName(a, keyword); }
@@ -244,7 +227,7 @@ class Parser {
         if (digits.empty() || ec != std::errc() || code > 0x10FFFF ||
             (code >= 0xD800 && code <= 0xDFFF))
           Fail(t.line, "Invalid character code");
-        AppendUtf8(t.text, static_cast<char32_t>(code));
+        rtl::AppendUtf8(t.text, static_cast<char32_t>(code));
       } else {
         break;
       }

@@ -32,6 +32,8 @@ std::string Copy(std::string_view s, int start, int count);
 std::string StringReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 std::string QuotedStr(std::string_view s);  // 'it''s'
 
+// Appends one code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
 // UTF-8 <-> UTF-16 for the wide entry points.
 std::u16string Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);
