@@ -160,17 +160,16 @@ class ScreenTest : public ::testing::Test {
     window_.resize(host::kWindowWidth, host::kWindowHeight);
     componentsBefore_ = ui::Application->ComponentCount();
 
-    const host::TCredentials login(zntest::TestDatabase::kUser, zntest::TestDatabase::Password());
+    host::TCredentials login(zntest::TestDatabase::kUser, zntest::TestDatabase::Password());
     const db::TLoginInfo info = host::CheckLogin(db_.Path(), login);
-    host::TLoadArguments arguments = host::LoadArgumentsFor(db_.Path(), login, info, "");
     holder_.reset(new ui::TForm(nullptr));
     holder_->SetName("FrmHost");
     module_ = std::make_unique<host::TModuleLibrary>(ZN_MODULE);
-    handle_ = module_->Load(holder_->Handle(), arguments);
-    loaded_ = true;
-    form_ = dynamic_cast<gnnorma::TfrmFormaMaestro*>(ui::handles::Find(handle_));
-    ASSERT_NE(form_, nullptr) << "the load entry answered no master form";
-    form_->SetParentWindow(holder_->Handle());
+    loaded_ = true;  // what a failed load made is freed too
+    ui::TForm& loaded = host::LoadModuleForm(*module_, holder_->Handle(), db_.Path(), login, info, "");
+    handle_ = loaded.Handle();
+    form_ = dynamic_cast<gnnorma::TfrmFormaMaestro*>(&loaded);
+    ASSERT_NE(form_, nullptr) << "the module's form is no master form";
     module_->Resize(window_.width(), window_.height());
     form_->Show();
     embedding_ = std::make_unique<uiqt::TFormEmbedding>(handle_, window_, [this](int width, int height) {
