@@ -140,6 +140,9 @@ void TQtInteraction::RunModal(ui::TForm& form) {
   // The form is still there unless a handler freed it while it ran.
   if (dialog.renderer.Form()) form.RemoveChangeListener(listener);
   dialog.hide();
+  // Give the activation back to the window underneath, so its clicks move the focus again even
+  // where no window manager does it.
+  if (parent_) parent_->window()->activateWindow();
 }
 
 }  // namespace uiqt
