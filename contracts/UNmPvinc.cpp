@@ -10,10 +10,15 @@
 #include "ctl/ZQDBQbe.h"
 #include "ctl/ZqFecha.h"
 #include "db/ClientDataSet.h"
+#include "db/DCOMConnection.h"
 #include "db/DataSource.h"
+#include "db/Field.h"
 #include "forms/Resources.h"
 #include "framework/DArboles.h"
+#include "gnnorma/Ugnlibre.h"
 #include "gnnorma/Ugnnorma.h"
+#include "rtl/SysUtils.h"
+#include "ui/Application.h"
 #include "ui/ComboBox.h"
 #include "ui/Containers.h"
 #include "ui/DBCheckBox.h"
@@ -35,6 +40,18 @@ namespace {
 // Mask colour of the tree bitmaps: olive, red 128, green 128, blue 0.
 constexpr ui::TColor kOliva = ui::RGB(128, 128, 0);
 
+// The company is the application's tag, read afresh at every use.
+int16_t Empresa() { return static_cast<int16_t>(ui::Application->Tag); }
+
+void CerrarSiAbierto(db::SClientDataSet* dataset) {
+  if (dataset->Active()) dataset->Close();
+}
+
+// Every control placed directly on the tab.
+void HabilitarControles(ui::TTabSheet* tab, bool enabled) {
+  for (int i = 0; i < tab->ControlCount(); ++i) tab->Controls(i)->SetEnabled(enabled);
+}
+
 }  // namespace
 
 TFrmNmPvinc::TFrmNmPvinc(rtl::TComponent* owner) : gnnorma::TfrmFormaMaestro(owner, TDerived{}) {
@@ -49,6 +66,7 @@ TFrmNmPvinc::~TFrmNmPvinc() = default;
 std::any TFrmNmPvinc::FindMethod(const std::string& handlerName) {
   static const rtl::TPublished<TFrmNmPvinc> table{
       {"FormCreate", &TFrmNmPvinc::FormCreate},
+      {"cmbEmpresaChange", &TFrmNmPvinc::cmbEmpresaChange},
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : gnnorma::TfrmFormaMaestro::FindMethod(handlerName);
@@ -103,6 +121,150 @@ void TFrmNmPvinc::FormCreate(rtl::TObject* Sender) {
   PageControl1->SetActivePageIndex(0);
   PageControl2->SetActivePageIndex(0);
   dblcArbol->SetListSource(DtmArboles->DtsArboles);
+}
+
+void TFrmNmPvinc::cmbEmpresaChange(rtl::TObject* Sender) {
+  TfrmFormaMaestro::cmbEmpresaChange(Sender);
+  DtmArboles->AsignarConexion(DCOMCnction);
+  gBoListaCargo = false;
+  gBoListaCentro = false;
+  gBoListaGrupo = false;
+
+  try {
+    TDtmNmContr& dm = *DtmNmContr;
+    dm.QryBusEmpl->Close();
+    dm.QryBusEmpl->ParamByName("P_COD_EMPR")->SetAsSmallInt(Empresa());
+    dm.QryBusEmpl->Open();
+
+    // The on-demand lookups reopen for the new company when they are next needed.
+    for (db::SClientDataSet* lookup : {dm.QryNmMDeja, dm.QryBusNomi, dm.QryBusCarg, dm.QryEStCarg, dm.QryCenCost,
+                                       dm.QryNmCentp, dm.QryBusGrup})
+      CerrarSiAbierto(lookup);
+
+    CerrarSiAbierto(dm.QryNmDecon1);
+    dm.QryNmDecon1->Open();
+
+    for (db::SClientDataSet* dataset : {dm.QryNmVaria, dm.QryNmHSuel, dm.QryBiHvint, dm.QryNmDisrf, dm.QryNmTurno,
+                                        dm.QryNmGrtur, dm.QryNmParco})
+      AbrirPorEmpresa(dataset);
+
+    for (db::SClientDataSet* dataset :
+         {DtmArboles->QryArboles, DtmArboles->QryGnANive, DtmArboles->QryNiveles, DtmArboles->QryDetNiveles})
+      AbrirDatosArbol(dataset);
+  } catch (const rtl::Exception& e) {
+    throw rtl::Exception("Problemas Abriendo Consultas En Base de Datos!!.\r" + e.Message());
+  }
+
+  ConFijo();
+  LlenarArboles();
+}
+
+void TFrmNmPvinc::AbrirPorEmpresa(db::SClientDataSet* dataset) {
+  dataset->Close();
+  dataset->Params()[0]->SetAsSmallInt(Empresa());
+  try {
+    dataset->Open();
+  } catch (const rtl::Exception&) {
+    // Some providers take the company only as an integer.
+    dataset->Params()[0]->SetAsInteger(Empresa());
+    dataset->Open();
+  }
+}
+
+void TFrmNmPvinc::AbrirDatosArbol(db::SClientDataSet* dataset) {
+  dataset->Close();
+  dataset->Params()[0]->SetAsString("BI");
+  dataset->Params()[1]->SetAsSmallInt(Empresa());
+  dataset->Open();
+}
+
+void TFrmNmPvinc::ConFijo() {
+  TDtmNmContr& dm = *DtmNmContr;
+  AbrirPorEmpresa(dm.QryNomConc);
+  gBoConFijo1 = gBoConFijo2 = gBoConFijo3 = true;
+  ActivarConceptos();
+
+  struct TConcepto {
+    const char* codigo;
+    const char* campo;
+    bool& marca;
+    ui::TTabSheet* tab;
+    ui::TLabel* concepto;
+    ui::TLabel* fecha;
+    ui::TLabel* anterior;
+  };
+  const TConcepto conceptos[] = {
+      {"cod_con1", "con_fij1", gBoConFijo1, TbSFijo1, Label34, Label35, Label36},
+      {"cod_con2", "con_fij2", gBoConFijo2, TbsFijo2, Label37, Label38, Label39},
+      {"cod_con3", "con_fij3", gBoConFijo3, TbSFijo3, Label40, Label41, Label42},
+  };
+  for (const TConcepto& c : conceptos) {
+    // A company without a configuration row, or a null code, configures no concept.
+    const rtl::Variant codigo =
+        dm.QryNmParco->IsEmpty() ? rtl::Variant::Null() : dm.QryNmParco->FieldByName(c.codigo)->Value();
+    if (!codigo.IsEmptyOrNull() && dm.QryNomConc->Locate("cod_conc", codigo)) {
+      const std::string abreviatura = dm.QryNomConc->FieldByName("abr_conc")->AsString();
+      c.concepto->SetCaption(abreviatura);
+      c.fecha->SetCaption("Fecha " + abreviatura);
+      c.anterior->SetCaption(abreviatura + " Anterior");
+      c.tab->SetCaption(abreviatura);
+      dm.QryNmContr->FieldByName(c.campo)->SetDisplayLabel(abreviatura);
+    } else {
+      c.marca = false;
+      c.tab->SetTabVisible(false);
+    }
+  }
+  dm.QryNomConc->Close();
+}
+
+void TFrmNmPvinc::ActivarConceptos() {
+  db::SClientDataSet* derechos = DtmNmContr->QryNmPectr;
+  gnnorma::DtmGnLibre->ReConsultar(derechos, {rtl::Variant(rtl::Trim(CodiUsua()))});
+  if (derechos->IsEmpty()) {
+    PgCConceptos->SetVisible(false);
+    return;
+  }
+  PgCConceptos->SetVisible(true);
+  struct TDerecho {
+    ui::TTabSheet* tab;
+    const char* ver;
+    const char* modificar;
+  };
+  const TDerecho derechosPorTab[] = {
+      {TabSheet7, "PER_VIES", "PER_MODS"},
+      {TbSFijo1, "PER_VIE1", "PER_MOD1"},
+      {TbsFijo2, "PER_VIE2", "PER_MOD2"},
+      {TbSFijo3, "PER_VIE3", "PER_MOD3"},
+  };
+  for (const TDerecho& d : derechosPorTab) {
+    if (derechos->FieldByName(d.ver)->AsString() == "S") {
+      d.tab->SetTabVisible(true);
+      PgCConceptos->SetActivePage(d.tab);
+      HabilitarControles(d.tab, derechos->FieldByName(d.modificar)->AsString() == "S");
+    } else {
+      d.tab->SetTabVisible(false);
+    }
+  }
+}
+
+void TFrmNmPvinc::HabilitarConceptos(bool pBoActividad) {
+  for (int i = 0; i < PgCConceptos->PageCount(); ++i) {
+    ui::TTabSheet* tab = PgCConceptos->Pages(i);
+    if (!tab->TabVisible()) continue;
+    PgCConceptos->SetActivePage(tab);
+    HabilitarControles(tab, pBoActividad);
+  }
+  PgCConceptos->SetActivePageIndex(0);
+}
+
+void TFrmNmPvinc::LlenarArboles() {
+  // The company change closes the contracts of the previous company before this runs, so the
+  // previous company's tree goes whether or not the contracts are open.
+  if (!DtmArboles->QryGnANive->Active()) return;
+  DtmArboles->QryArboles->First();
+  TreeView1->Items().Clear();
+  ListaNivNodos->clear();
+  listaRmtAnive->Clear();
 }
 
 std::string TFrmNmPvinc::CodiUsua() const { return gnnorma::gStCodiUsua; }

@@ -58,6 +58,27 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // program's globals, creates the lists and the tree images, then runs the master's creation.
   void FormCreate(rtl::TObject* Sender);
 
+  // The company selector's change: the master's handler first, then every company-scoped dataset
+  // of both data modules follows the new company, and the concept tabs, the tree list and the
+  // permission labels are set up again. A failure reopening the datasets raises
+  // "Problemas Abriendo Consultas En Base de Datos!!." and the error's message on the next line.
+  void cmbEmpresaChange(rtl::TObject* Sender);
+  // Reopens a dataset whose first parameter is the company: as a small integer, and once more as
+  // an integer when that open fails.
+  void AbrirPorEmpresa(db::SClientDataSet* dataset);
+  // Reopens a tree dataset: first parameter the tree kind "BI", second the company.
+  void AbrirDatosArbol(db::SClientDataSet* dataset);
+  // The three fixed-concept tabs named after the company's concepts; a concept the company does
+  // not configure has its tab hidden and its mark (gBoConFijoN) false.
+  void ConFijo();
+  // The logged-in user's view and modify rights (nm_pectr) on the allowance and concept tabs.
+  void ActivarConceptos();
+  // Enables or disables the controls of every shown tab of PgCConceptos; "Mesada" ends active.
+  void HabilitarConceptos(bool pBoActividad);
+  // Moves the tree list to its first row and empties TreeView1 with its two node lists, so that
+  // the next record move builds the current contract's tree.
+  void LlenarArboles();
+
   // The logged-in user's code (gStCodiUsua).
   std::string CodiUsua() const;
   // The program identifier (gStNombProg).
