@@ -15,6 +15,7 @@
 #include "db/Field.h"
 #include "forms/Resources.h"
 #include "framework/DArboles.h"
+#include "framework/uTmzPermisosLabels.h"
 #include "gnnorma/Ugnlibre.h"
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/SysUtils.h"
@@ -157,6 +158,23 @@ void TFrmNmPvinc::cmbEmpresaChange(rtl::TObject* Sender) {
 
   ConFijo();
   LlenarArboles();
+
+  // One more component at every change; the form frees them all with itself.
+  TmzPermisosLabels::Init(this)
+      ->setLabel(Label44, "ZNmTurno", "", "")
+      ->setLabel(Label45, "ZNmGrtur", "", "")
+      ->setLabel(Label21, "ZGnCCost", "", "")
+      ->setLabel(Label19, "ZNmCentp", "", "")
+      ->setLabel(Label22, "ZNmTnomi", "", "")
+      ->setLabel(Label23, "ZNmGprot", "", "")
+      ->setLabel(Label32, "ZNmEscar", "", "")
+      ->setLabel(Label5, "ZBiArbol", "", "")
+      ->setLabel(Label26, "ZNmMdeja", "", "")
+      ->setLabel(Label29, "ZNmcuent", "", "")
+      ->setLabel(Label69, "ZNmHsuel", "", "")
+      ->setLabel(Label18, "ZBiCargo", "", "")
+      ->setLabel(Label1, "ZBiEmple", "", "")
+      ->AsignarPermisos(this, ZInfoAyudaContratos);
 }
 
 void TFrmNmPvinc::AbrirPorEmpresa(db::SClientDataSet* dataset) {

@@ -12,9 +12,11 @@
 #include "contracts/DNmContr.h"
 #include "contracts/UNmPvinc.h"
 #include "ctl/VelmarDBgrid.h"
+#include "ctl/ZInfoAyuda.h"
 #include "db/ClientDataSet.h"
 #include "db/Field.h"
 #include "framework/DArboles.h"
+#include "framework/uTmzPermisosLabels.h"
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/DateTime.h"
 #include "rtl/SysUtils.h"
@@ -107,6 +109,14 @@ class CompanyChangeTest : public ::testing::Test {
     return all;
   }
 
+  // The permission-labels components the form owns, in creation order.
+  static std::vector<TmzPermisosLabels*> Permisos(const TFrmNmPvinc& form) {
+    std::vector<TmzPermisosLabels*> found;
+    for (int i = 0; i < form.ComponentCount(); ++i)
+      if (auto* p = dynamic_cast<TmzPermisosLabels*>(form.Components(i))) found.push_back(p);
+    return found;
+  }
+
   zntest::TestDatabase db;
   ui::TScriptedInteraction script;
   const rtl::TDateTime now = rtl::EncodeDateTime(2026, 3, 14, 9, 26, 53, 0);
@@ -164,7 +174,9 @@ TEST_F(CompanyChangeTest, AFailureReopeningTheShiftsStopsTheChangeWithItsMessage
   EXPECT_EQ(dm.QryBusEmpl->RecordCount(), db.Count("SELECT COUNT(*) FROM bi_emple WHERE cod_empr = 2"));
   EXPECT_EQ(Empresas(*dm.QryNmGrtur), Esperadas("nm_grtur", 1));
   EXPECT_EQ(Empresas(*DtmArboles->QryArboles), Esperadas("gn_arbol", 1));
-  // Neither the concept tabs nor the tree list were set up again (company 2's concept 2 differs).
+  // Neither the concept tabs, the tree list nor the permission labels were set up again (company
+  // 2's concept 2 differs).
+  EXPECT_EQ(Permisos(form).size(), 1u);
   EXPECT_EQ(form.TbsFijo2->Caption(), conceptBefore);
   EXPECT_EQ(form.TreeView1->Items().Count(), 1);
   EXPECT_EQ(form.listaRmtAnive->Count(), 1);
@@ -308,6 +320,36 @@ TEST_F(CompanyChangeTest, TheChangeEmptiesTheTreeViewAndItsNodeLists) {
   EXPECT_TRUE(form.ListaNivNodos->empty());
   EXPECT_EQ(form.listaRmtAnive->Count(), 0);
   EXPECT_EQ(DtmArboles->QryArboles->RecNo(), 1);
+}
+
+TEST_F(CompanyChangeTest, EveryChangeBindsTheThirteenLabelsThroughOneMorePermissionComponent) {
+  TFrmNmPvinc& form = Mostrar();
+  ASSERT_EQ(Permisos(form).size(), 1u) << script.Trace();
+  Elegir(kCafetera);
+  const std::vector<TmzPermisosLabels*> permisos = Permisos(form);
+  ASSERT_EQ(permisos.size(), 2u);
+
+  const std::vector<std::pair<ui::TLabel*, std::string>> expected = {
+      {form.Label44, "ZNmTurno"}, {form.Label45, "ZNmGrtur"}, {form.Label21, "ZGnCCost"}, {form.Label19, "ZNmCentp"},
+      {form.Label22, "ZNmTnomi"}, {form.Label23, "ZNmGprot"}, {form.Label32, "ZNmEscar"}, {form.Label5, "ZBiArbol"},
+      {form.Label26, "ZNmMdeja"}, {form.Label29, "ZNmcuent"}, {form.Label69, "ZNmHsuel"}, {form.Label18, "ZBiCargo"},
+      {form.Label1, "ZBiEmple"}};
+  for (TmzPermisosLabels* p : permisos) {
+    ASSERT_EQ(p->Count(), 13);
+    for (int k = 0; k < 13; ++k) {
+      SCOPED_TRACE(expected[static_cast<size_t>(k)].second);
+      EXPECT_EQ(p->Etiqueta(k).Objeto(), expected[static_cast<size_t>(k)].first);
+      EXPECT_EQ(p->Etiqueta(k).Programa(), expected[static_cast<size_t>(k)].second);
+      EXPECT_EQ(p->Etiqueta(k).LlaveOrigen(), "");
+      EXPECT_EQ(p->Etiqueta(k).LlaveDestino(), "");
+    }
+  }
+  // The help component holds the server's answer for each label, and no information link.
+  ctl::TZInfoAyuda& ayuda = *form.ZInfoAyudaContratos;
+  EXPECT_EQ(ayuda.LabelCount(), 13);
+  EXPECT_EQ(ayuda.Respuestas().size(), 13u);
+  for (const auto& [label, program] : expected) EXPECT_FALSE(ayuda.Respuesta(label).empty()) << program;
+  EXPECT_TRUE(ayuda.Llaves().empty());
 }
 
 }  // namespace
