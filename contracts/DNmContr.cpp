@@ -8,6 +8,7 @@
 #include "forms/Reader.h"
 #include "forms/Resources.h"
 #include "framework/DArboles.h"
+#include "gnnorma/Ugnlibre.h"
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
@@ -24,6 +25,9 @@ namespace {
 std::string CodiUsua() { return FrmNmPvinc ? FrmNmPvinc->CodiUsua() : gnnorma::gStCodiUsua; }
 
 int CodigoEmpresa() { return ui::Application->Tag; }
+
+// Shown as the employee's names when the company's list does not hold the contract's employee.
+constexpr char kNoExiste[] = "NO EXISTE EN BASE DE DATOS";
 
 // Pension type code to item: 0, then 101..115 and 120..124 (116..119 have no item).
 int ItemTipoPension(int code) {
@@ -69,6 +73,7 @@ std::any TDtmNmContr::FindMethod(const std::string& handlerName) {
       {"QryNmContrNewRecord", &TDtmNmContr::QryNmContrNewRecord},
       {"QryNmContrAfterEdit", &TDtmNmContr::QryNmContrAfterEdit},
       {"QryNmContrAfterScroll", &TDtmNmContr::QryNmContrAfterScroll},
+      {"QryNmContrCalcFields", &TDtmNmContr::QryNmContrCalcFields},
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : ui::TDataModule::FindMethod(handlerName);
@@ -133,6 +138,55 @@ void TDtmNmContr::QryNmContrAfterScroll(db::TDataSet* /*DataSet*/) {
   QryNmDecon1->ParamByName("NRO_CONT")->SetValue(QryNmContr->FieldByName("nro_cont")->Value());
   QryNmDecon1->Open();
   SeleccionarCombos();
+}
+
+void TDtmNmContr::QryNmContrCalcFields(db::TDataSet* /*DataSet*/) {
+  // The dataset cleared all ten before calling: a field not filled here shows nothing.
+  const std::string motivo = QryNmContrcod_mdej->AsString();
+  if (!motivo.empty())
+    QryNmContrDtfMotDeja->SetAsString(NombreConsultado(QryNmMDeja, "P_COD_MDEJ", motivo, "nom_mdej"));
+
+  NombreDeLista(QryBusNomi, false, "cod_tnom", QryNmContrcod_tnom, "nom_tnom", QryNmContrDtfTipNomi);
+  NombreDeLista(QryBusGrup, true, "cod_gpro", QryNmContrcod_gpro, "nom_gpro", QryNmContrDtfNomGrupo);
+  NombreDeLista(QryNmCentp, false, "cod_cenp", QryNmContrcod_cenp, "nom_cenp", QryNmContrDtfNmbCenp);
+  NombreDeLista(QryCenCost, false, "cod_ccos", QryNmContrcod_ccos, "nom_ccos", QryNmContrDtfNmbCosto);
+
+  // Asked also without a position: QryBusCarg must hold exactly this row's position, or none,
+  // for the salary rule and the position reaction that read it.
+  QryNmContrDtfNmbCarg->SetAsString(
+      NombreConsultado(QryBusCarg, "P_COD_CARG", QryNmContrcod_carg->AsString(), "nom_carg"));
+
+  const std::string estado = QryNmContrcod_esca->AsString();
+  if (!estado.empty())
+    QryNmContrDtfEstCarg->SetAsString(NombreConsultado(QryEStCarg, "P_COD_ESCA", estado, "nom_esca"));
+
+  // The list is the company change's to open; searching it closed raises the closed-dataset error.
+  if (QryBusEmpl->Locate("cod_empl", rtl::Variant(QryNmContrcod_empl->AsFloat()))) {
+    QryNmContrDtfNomEmpl->SetAsString(QryBusEmplnom_empl->AsString());
+    QryNmContrDtfApeEmpl->SetAsString(QryBusEmplape_empl->AsString());
+    QryNmContrDtfCodInte->SetAsString(QryBusEmplcod_inte->AsString());
+  } else {
+    QryNmContrDtfNomEmpl->SetAsString(kNoExiste);
+    QryNmContrDtfApeEmpl->SetAsString(kNoExiste);
+    QryNmContrDtfCodInte->SetAsString("");
+  }
+}
+
+std::string TDtmNmContr::NombreConsultado(db::SClientDataSet* consulta, const std::string& parametro,
+                                          const std::string& codigo, const std::string& columnaNombre) {
+  if (consulta->Active()) consulta->Close();
+  consulta->ParamByName("pcodempr")->SetAsInteger(CodigoEmpresa());
+  consulta->ParamByName(parametro)->SetAsString(codigo);
+  consulta->Open();
+  return consulta->IsEmpty() ? std::string() : consulta->FieldByName(columnaNombre)->AsString();
+}
+
+void TDtmNmContr::NombreDeLista(db::SClientDataSet* lista, bool reabrirSinEmpresa, const std::string& columnaCodigo,
+                                const db::TField* codigo, const std::string& columnaNombre, db::TField* destino) {
+  // The company change closes the lists; the first row computed after it fetches them again.
+  if (!lista->Active() || (reabrirSinEmpresa && lista->Params()[0]->IsNull()))
+    gnnorma::DtmGnLibre->ReConsultar(lista, {rtl::Variant(CodigoEmpresa())});
+  if (lista->Locate(columnaCodigo, codigo->Value())) destino->SetAsString(lista->FieldByName(columnaNombre)->AsString());
 }
 
 void TDtmNmContr::SeleccionarCombos() {

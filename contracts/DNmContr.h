@@ -11,6 +11,7 @@ class SClientDataSet;
 class SDataSource;
 class TDataSet;
 class TDateTimeField;
+class TField;
 class TFloatField;
 class TIntegerField;
 class TSmallintField;
@@ -37,6 +38,11 @@ class TDtmNmContr : public ui::TDataModule {
   void QryNmContrAfterEdit(db::TDataSet* DataSet);
   // The current contract changed: its variables are reopened and the pension combos follow it.
   void QryNmContrAfterScroll(db::TDataSet* DataSet);
+  // The ten names shown for the contract row's codes: motive, position and position state asked
+  // of the server, payroll class, prototype group, work centre and cost centre searched in the
+  // company's lists (opened here when closed), and the employee's names and internal code from
+  // the employee list, which must be open. A failure stops it where it stands.
+  void QryNmContrCalcFields(db::TDataSet* DataSet);
   // cod_arbo of the company's tree marked cap_fija "S", which becomes the tree list's current
   // row; Null, with the list left where it was, when none is marked. The list must be open.
   rtl::Variant BuscarArbolActivo();
@@ -296,6 +302,13 @@ class TDtmNmContr : public ui::TDataModule {
   T* Publicado(const std::string& name) const;
   void TomarComponentes();
   void SeleccionarCombos();
+  // The row of a code for the company, asked of the server afresh: its name, or empty text.
+  std::string NombreConsultado(db::SClientDataSet* consulta, const std::string& parametro,
+                               const std::string& codigo, const std::string& columnaNombre);
+  // The company's list, opened when closed, searched for the row's code: the display field takes
+  // the name found and stays empty otherwise.
+  void NombreDeLista(db::SClientDataSet* lista, bool reabrirSinEmpresa, const std::string& columnaCodigo,
+                     const db::TField* codigo, const std::string& columnaNombre, db::TField* destino);
 
   // Other resources name this module's components as DtmNmContr.X.
   forms::GlobalRootRegistration registro_{"DtmNmContr", this};

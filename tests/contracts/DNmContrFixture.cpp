@@ -45,6 +45,8 @@ void ContractModuleTest::SelectCompany(int company) {
   gnnorma::DtmGnLibre->ReConsultar(&Trees(), {rtl::Variant("BI"), rtl::Variant(static_cast<int16_t>(company))});
   gnnorma::DtmGnLibre->ReConsultar(DtmNmContr->QryNmTurno, {rtl::Variant(company)});
   gnnorma::DtmGnLibre->ReConsultar(DtmNmContr->QryNmVaria, {rtl::Variant(static_cast<int16_t>(company))});
+  // Every computed contract row searches the employee list.
+  gnnorma::DtmGnLibre->ReConsultar(DtmNmContr->QryBusEmpl, {rtl::Variant(static_cast<int16_t>(company))});
 }
 
 void ContractModuleTest::OpenContracts() { DtmNmContr->QryNmContr->Open(); }

@@ -22,7 +22,7 @@ class ContractModuleTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Application's Tag := company; the trees, shifts and variables of that company opened.
+  // Application's Tag := company; the trees, shifts, variables and employees of that company opened.
   void SelectCompany(int company);
   // The contract list, every company's contracts.
   void OpenContracts();

@@ -297,6 +297,8 @@ TEST_F(ContractDataModuleTest, EveryStoredCommandTextRunsOnTheSchemaWithItsParam
         "      NRO_CONT = :PNROCONT AND ", "      COD_NOVE = :PCODNOVE"},
        "PCODEMPR:smallint PCODEMPL:float PNROCONT:string PCODNOVE:string", {one, empl, cont, rtl::Variant("N03")}, 0},
   };
+  // Computing the contract rows searches the employee list: open, for no company yet.
+  DtmNmContr->QryBusEmpl->Open();
   for (const Case& c : cases) {
     db::SClientDataSet& q = *(DtmNmContr->*c.dataset);
     SCOPED_TRACE(q.Name());

@@ -329,6 +329,7 @@ TEST_F(FrmNmPvincTest, QueryByExampleFindsTheCompanysContractsForTheGrid) {
 
 TEST_F(FrmNmPvincTest, GridHasItsColumnsInOrderTitledByTheFieldsLabels) {
   TFrmNmPvinc& form = Cargar();
+  form.Show();  // the host's company, whose change opens the employee list the rows are computed with
   DtmNmContr->QryNmContr->Open();
   const std::vector<std::string> order = {
       "cod_empl", "DtfNomEmpl", "DtfApeEmpl", "DtfCodInte", "nro_cont", "tip_cont", "tip_remu", "por_remu",
