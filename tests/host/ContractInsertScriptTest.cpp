@@ -2,76 +2,19 @@
 // contracts are found and a new one is inserted through the navigator.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <regex>
-#include <sstream>
 #include <string>
+
+#include "HostFixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-std::string Quote(const std::string& arg) {
-  std::string out = "'";
-  for (char c : arg) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
+using namespace hosttest;
 
 // zn-host over its own demo database made with the server's tool, its login beside it.
-class ContractInsertScriptTest : public ::testing::Test {
+class ContractInsertScriptTest : public HostTest {
  protected:
-  static void SetUpTestSuite() {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("zn-host-insert-" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(dir_);
-    const std::string password = "pw" + std::to_string(rd()) + std::to_string(rd());
-    WriteFile(dir_ / "pw", password + "\n");
-    const std::string command = Quote(ZN_DBTOOL) + " create-demo " + Quote((dir_ / "demo.sqlite").string()) +
-                                " --password-file " + Quote((dir_ / "pw").string());
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    WriteFile(dir_ / "demo.settings", "user=DEMO\npassword=" + password + "\n");
-  }
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  static TRun Script(const std::string& script) {
-    const fs::path base = dir_ / "run";
-    WriteFile(base.string() + ".script", script);
-    // Never a display: a window the test cannot close would hang it (the timeout is a last guard).
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 120 " + Quote(ZN_HOST) +
-                                " --database " + Quote((dir_ / "demo.sqlite").string()) + " --script " +
-                                Quote(base.string() + ".script") + " >" + Quote(base.string() + ".out") + " 2>" +
-                                Quote(base.string() + ".err") + " </dev/null";
-    TRun r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = ReadFile(base.string() + ".out");
-    r.err = ReadFile(base.string() + ".err");
-    return r;
-  }
-
-  static inline fs::path dir_;
+  static TRun Script(const std::string& script) { return Host(Database(), script); }
 };
 
 TEST_F(ContractInsertScriptTest, InsertedContractShowsTheCompanysDefaults) {
