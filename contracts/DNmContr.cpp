@@ -1,5 +1,8 @@
 #include "contracts/DNmContr.h"
 
+#include <memory>
+#include <vector>
+
 #include "contracts/UNmPvinc.h"
 #include "db/ClientDataSet.h"
 #include "db/DataSource.h"
@@ -14,6 +17,9 @@
 #include "rtl/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
+#include "ui/Dialogs.h"
+#include "ui/Graphics.h"
+#include "ui/Screen.h"
 
 TDtmNmContr* DtmNmContr = nullptr;
 
@@ -74,6 +80,7 @@ std::any TDtmNmContr::FindMethod(const std::string& handlerName) {
       {"QryNmContrAfterEdit", &TDtmNmContr::QryNmContrAfterEdit},
       {"QryNmContrAfterScroll", &TDtmNmContr::QryNmContrAfterScroll},
       {"QryNmContrCalcFields", &TDtmNmContr::QryNmContrCalcFields},
+      {"QryNmContrBeforePost", &TDtmNmContr::QryNmContrBeforePost},
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : ui::TDataModule::FindMethod(handlerName);
@@ -81,6 +88,85 @@ std::any TDtmNmContr::FindMethod(const std::string& handlerName) {
 
 void TDtmNmContr::DataModuleCreate(rtl::TObject* /*Sender*/) {
   QryNmContr->AfterScroll = [this](db::TDataSet* dataSet) { QryNmContrAfterScroll(dataSet); };
+  vigiaContrato_ = std::make_unique<db::TDataSource>(nullptr);
+  vigiaContrato_->OnStateChange = [this](rtl::TObject*) { ContratoCambioEstado(); };
+  vigiaContrato_->SetDataSet(QryNmContr);
+}
+
+void TDtmNmContr::ContratoCambioEstado() {
+  // Back in browse after a post that wrote the history: the row and its history were kept
+  // together. A refused post never gets here, so the mark survives for the next attempt.
+  if (QryNmContr->State() != db::dsBrowse || !historicoPorConfirmar_) return;
+  historicoPorConfirmar_ = false;
+  gBoCambioSueldo = false;
+}
+
+void TDtmNmContr::QryNmContrBeforePost(db::TDataSet* DataSet) {
+  db::SClientDataSet& q = *QryNmContr;
+  const double invalidez = q.FieldByName("POR_RUAF")->AsFloat();
+  if (invalidez < 0 || invalidez > 100) throw rtl::Exception("El Porcentaje de Invalidez no es un Valor Correcto");
+  if (q.FieldByName("cod_ccos")->IsNull()) throw rtl::Exception("No Existe Centro de Costo En Esta Transacción!!!");
+  if (q.FieldByName("fec_deja")->IsNull()) throw rtl::Exception("No existe Fecha de Novedad de Transacción!!!");
+
+  db::TField* motivo = q.FieldByName("cod_mdej");
+  if (!motivo->IsNull() && !motivo->AsString().empty())
+    q.FieldByName("ind_acti")->SetAsString("I");
+  else
+    motivo->Clear();
+
+  db::TField* contrato = q.FieldByName("nro_cont");
+  if (contrato->IsNull() || contrato->AsString().empty())
+    throw rtl::Exception("No Existe Descripcion de Contrato en este Registro!!!");
+
+  if (q.FieldByName("tip_cont")->AsString() == "F" && q.FieldByName("fec_venc")->IsNull()) {
+    const int respuesta = ui::MessageDlg("Contrato Fijo Requiere fecha de vencimiento.\rQue Acción Desea Tomar?",
+                                         ui::mtInformation, {ui::mbCancel, ui::mbIgnore});
+    if (respuesta != ui::mrIgnore) rtl::Abort();
+  }
+
+  gStNroCont = contrato->AsString();
+  gExCodEmpl = q.FieldByName("cod_empl")->AsFloat();
+  gDtFecIngr = q.FieldByName("fec_ingr")->Value();
+  gBoInsercion = DataSet->State() == db::dsInsert;
+
+  if (gBoCambioSueldo) {
+    try {
+      ActualizaSueldos();
+    } catch (const rtl::Exception&) {
+      ui::Screen->SetCursor(ui::crDefault);
+      throw rtl::Exception("Problemas Actualizando Historico de Sueldos!!!");
+    }
+    // The mark is cleared when the row itself is posted (ContratoCambioEstado): should the
+    // database refuse the contract row, its history goes back with it and must be written again.
+    historicoPorConfirmar_ = true;
+  }
+}
+
+void TDtmNmContr::ActualizaSueldos() {
+  const db::SClientDataSet& q = *QryNmContr;
+  const std::vector<rtl::Variant> valores{
+      rtl::Variant(CodigoEmpresa()),
+      rtl::Variant(0),
+      q.FieldByName("cod_empl")->Value(),
+      q.FieldByName("nro_cont")->Value(),
+      q.FieldByName("sue_basi")->Value(),
+      q.FieldByName("con_fij1")->Value(),
+      q.FieldByName("con_fij2")->Value(),
+      q.FieldByName("con_fij3")->Value(),
+      q.FieldByName("fec_suel")->Value(),
+      q.FieldByName("fec_suel")->Value(),
+      rtl::Variant("ACTUALIZACION EN CONTRATOS"),
+      rtl::Variant(CodiUsua()),
+      rtl::Variant(rtl::Now()),
+      rtl::Variant("A"),
+  };
+  try {
+    QryNmHSuel->AppendRecord(valores);
+  } catch (...) {
+    // A row left pending would be posted by the next append, giving the history twice.
+    if (QryNmHSuel->Active()) QryNmHSuel->Cancel();
+    throw;
+  }
 }
 
 rtl::Variant TDtmNmContr::BuscarArbolActivo() {
@@ -92,6 +178,7 @@ rtl::Variant TDtmNmContr::BuscarArbolActivo() {
 
 void TDtmNmContr::QryNmContrNewRecord(db::TDataSet* /*DataSet*/) {
   gBoCambioSueldo = false;
+  historicoPorConfirmar_ = false;
   TSinCalculo sinCalculo(QryNmContr);
   db::SClientDataSet& q = *QryNmContr;
   const rtl::TDateTime hoy = rtl::Date();
@@ -126,6 +213,7 @@ void TDtmNmContr::QryNmContrNewRecord(db::TDataSet* /*DataSet*/) {
 
 void TDtmNmContr::QryNmContrAfterEdit(db::TDataSet* /*DataSet*/) {
   gBoCambioSueldo = false;
+  historicoPorConfirmar_ = false;
   QryNmContr->FieldByName("act_usua")->SetAsString(CodiUsua());
   QryNmContr->FieldByName("act_hora")->SetAsDateTime(rtl::Now());
   QryNmContr->FieldByName("act_esta")->SetAsString("M");

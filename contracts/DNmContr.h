@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <memory>
 #include <string>
 
 #include "forms/GlobalRoots.h"
@@ -10,6 +11,7 @@ namespace db {
 class SClientDataSet;
 class SDataSource;
 class TDataSet;
+class TDataSource;
 class TDateTimeField;
 class TField;
 class TFloatField;
@@ -43,6 +45,13 @@ class TDtmNmContr : public ui::TDataModule {
   // company's lists (opened here when closed), and the employee's names and internal code from
   // the employee list, which must be open. A failure stops it where it stands.
   void QryNmContrCalcFields(db::TDataSet* DataSet);
+  // Checks of a contract row as a whole before it is posted, the activity indicator from the
+  // retirement motive, the post's marks and, after a salary change, its history row. A refusal
+  // raises with the message the user sees and leaves the row in its state.
+  void QryNmContrBeforePost(db::TDataSet* DataSet);
+  // Appends and posts the current contract's salary-history row to QryNmHSuel, which must be
+  // open; a failure leaves no pending row in it.
+  void ActualizaSueldos();
   // cod_arbo of the company's tree marked cap_fija "S", which becomes the tree list's current
   // row; Null, with the list left where it was, when none is marked. The list must be open.
   rtl::Variant BuscarArbolActivo();
@@ -301,6 +310,7 @@ class TDtmNmContr : public ui::TDataModule {
   template <class T>
   T* Publicado(const std::string& name) const;
   void TomarComponentes();
+  void ContratoCambioEstado();
   void SeleccionarCombos();
   // The row of a code for the company, asked of the server afresh: its name, or empty text.
   std::string NombreConsultado(db::SClientDataSet* consulta, const std::string& parametro,
@@ -309,6 +319,12 @@ class TDtmNmContr : public ui::TDataModule {
   // the name found and stays empty otherwise.
   void NombreDeLista(db::SClientDataSet* lista, bool reabrirSinEmpresa, const std::string& columnaCodigo,
                      const db::TField* codigo, const std::string& columnaNombre, db::TField* destino);
+
+  // The salary history of the post in progress was written; the salary-change mark is cleared
+  // only once the contract row has reached the database with it.
+  bool historicoPorConfirmar_ = false;
+  // Tells the module when the contract row leaves edit or insert; owned here, not a component.
+  std::unique_ptr<db::TDataSource> vigiaContrato_;
 
   // Other resources name this module's components as DtmNmContr.X.
   forms::GlobalRootRegistration registro_{"DtmNmContr", this};
