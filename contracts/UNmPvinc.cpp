@@ -48,6 +48,14 @@ void CerrarSiAbierto(db::SClientDataSet* dataset) {
   if (dataset->Active()) dataset->Close();
 }
 
+// The pension type of an item: the list skips the codes 1 to 100 and 116 to 119.
+int CodigoTipoPension(int posicion) {
+  if (posicion == 0) return 0;
+  return posicion <= 15 ? posicion + 100 : posicion + 104;
+}
+
+db::TField* CampoContrato(const char* nombre) { return DtmNmContr->QryNmContr->FieldByName(nombre); }
+
 // Every control placed directly on the tab.
 void HabilitarControles(ui::TTabSheet* tab, bool enabled) {
   for (int i = 0; i < tab->ControlCount(); ++i) tab->Controls(i)->SetEnabled(enabled);
@@ -68,6 +76,11 @@ std::any TFrmNmPvinc::FindMethod(const std::string& handlerName) {
   static const rtl::TPublished<TFrmNmPvinc> table{
       {"FormCreate", &TFrmNmPvinc::FormCreate},
       {"cmbEmpresaChange", &TFrmNmPvinc::cmbEmpresaChange},
+      {"CmbBoxCodPensChange", &TFrmNmPvinc::CmbBoxCodPensChange},
+      {"CmbBoxPenTipoChange", &TFrmNmPvinc::CmbBoxPenTipoChange},
+      {"CmbBoxCsrPampChange", &TFrmNmPvinc::CmbBoxCsrPampChange},
+      {"CmbModPensChange", &TFrmNmPvinc::CmbModPensChange},
+      {"DBEditPORRUAFExit", &TFrmNmPvinc::DBEditPORRUAFExit},
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : gnnorma::TfrmFormaMaestro::FindMethod(handlerName);
@@ -283,6 +296,49 @@ void TFrmNmPvinc::LlenarArboles() {
   TreeView1->Items().Clear();
   ListaNivNodos->clear();
   listaRmtAnive->Clear();
+}
+
+bool TFrmNmPvinc::EditarContrato(const ui::TComboBox* selector) {
+  if (selector->ItemIndex() < 0) return false;
+  db::SClientDataSet* contratos = DtmNmContr->QryNmContr;
+  // A closed dataset refuses the edit with its own error, and nothing is written.
+  if (contratos->State() != db::dsEdit && contratos->State() != db::dsInsert) contratos->Edit();
+  return true;
+}
+
+void TFrmNmPvinc::CmbBoxCodPensChange(rtl::TObject* /*Sender*/) {
+  if (!EditarContrato(CmbBoxCodPens)) return;
+  CampoContrato("cod_pens")->SetAsInteger(CmbBoxCodPens->ItemIndex() + 1);
+}
+
+void TFrmNmPvinc::CmbBoxPenTipoChange(rtl::TObject* /*Sender*/) {
+  if (!EditarContrato(CmbBoxPenTipo)) return;
+  CampoContrato("pen_tipo")->SetAsInteger(CodigoTipoPension(CmbBoxPenTipo->ItemIndex()));
+}
+
+void TFrmNmPvinc::CmbBoxCsrPampChange(rtl::TObject* /*Sender*/) {
+  if (!EditarContrato(CmbBoxCsrPamp)) return;
+  AsignarCausalSuspension();
+}
+
+void TFrmNmPvinc::CmbModPensChange(rtl::TObject* /*Sender*/) {
+  if (!EditarContrato(CmbModPens)) return;
+  CampoContrato("MOD_PENS")->SetAsInteger(CmbModPens->ItemIndex());
+}
+
+void TFrmNmPvinc::AsignarCausalSuspension() {
+  const int posicion = CmbBoxCsrPamp->ItemIndex();
+  if (posicion >= 0 && posicion <= 12) CampoContrato("csr_pamp")->SetAsInteger(posicion);
+}
+
+void TFrmNmPvinc::DBEditPORRUAFExit(rtl::TObject* /*Sender*/) {
+  const std::string texto = DBEditPORRUAF->Text();
+  // The runtime's conversion error names the text and leaves it in the edit.
+  const double porcentaje = texto.empty() ? 0.0 : rtl::StrToFloat(texto);
+  if (porcentaje < 0 || porcentaje > 100) {
+    DBEditPORRUAF->SetText("");
+    throw rtl::Exception("El Porcentaje de Invalidez no es un Valor Correcto");
+  }
 }
 
 std::string TFrmNmPvinc::CodiUsua() const { return gnnorma::gStCodiUsua; }

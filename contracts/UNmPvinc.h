@@ -79,6 +79,22 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // the next record move builds the current contract's tree.
   void LlenarArboles();
 
+  // The pension selectors' changes, for a choice the user makes (code that selects an item runs
+  // none): the contract row is put in edit state unless it is being edited or inserted, and takes
+  // the chosen item's code. Text typed into a box that matches no item stands for no code and
+  // changes nothing.
+  void CmbBoxCodPensChange(rtl::TObject* Sender);
+  void CmbBoxPenTipoChange(rtl::TObject* Sender);
+  void CmbBoxCsrPampChange(rtl::TObject* Sender);
+  void CmbModPensChange(rtl::TObject* Sender);
+  // csr_pamp takes the position of CmbBoxCsrPamp when it is one of 0 to 12; else it stays.
+  void AsignarCausalSuspension();
+  // Leaving the invalidity percentage, whatever the row's state: its text (empty counts as 0) read
+  // in the user's decimal separator; a number below 0 or above 100 empties the edit and raises
+  // "El Porcentaje de Invalidez no es un Valor Correcto". A text that is no number raises the
+  // conversion error and stays as typed.
+  void DBEditPORRUAFExit(rtl::TObject* Sender);
+
   // The logged-in user's code (gStCodiUsua).
   std::string CodiUsua() const;
   // The program identifier (gStNombProg).
@@ -334,6 +350,10 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // Other resources name this form's components as FrmNmPvinc.X (the data module's datasets
   // reach the connection that way). Registered before the resources are read.
   forms::GlobalRootRegistration registro_{"FrmNmPvinc", this};
+
+  // A choice in the selector: false when its text matches no item; otherwise the contract row
+  // is in edit or insert state on return.
+  bool EditarContrato(const ui::TComboBox* selector);
 
   template <class T>
   void Take(T*& component, const std::string& name) {
