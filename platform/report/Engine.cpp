@@ -1,0 +1,139 @@
+#include "report/Engine.h"
+
+#include <optional>
+
+#include "db/DataSet.h"
+#include "db/Field.h"
+#include "report/Expression.h"
+#include "report/ReportError.h"
+#include "rtl/SysUtils.h"
+
+namespace report {
+namespace {
+
+class Builder {
+ public:
+  explicit Builder(TReportTemplate& t) : t_(t) {
+    out_.page = t.page;
+    for (auto& b : t.bands) {
+      if (b.kind == TBandKind::GroupHeader) groups_.push_back(&b);
+      if (b.kind == TBandKind::PageFooter) footerHeight_ += b.height;
+      if (b.kind == TBandKind::MasterData && !master_) master_ = &b;
+    }
+    bottom_ = t.page.PaperHeight() - t.page.marginBottom - footerHeight_;
+  }
+
+  TPreparedReport Run() {
+    StartPage(0);
+    if (master_) Walk();
+    EndPage();
+    return std::move(out_);
+  }
+
+ private:
+  void Walk() {
+    db::TDataSet* ds = DataSet(master_->dataSet);
+    if (!ds->Active()) ds->Open();
+    std::vector<std::optional<std::string>> last(groups_.size());
+    ds->First();
+    while (!ds->Eof()) {
+      size_t changed = groups_.size();
+      for (size_t g = 0; g < groups_.size(); ++g) {
+        std::string v = GroupValue(*groups_[g]);
+        if (changed == groups_.size() && last[g] != v) changed = g;
+        last[g] = v;
+      }
+      // An outer group's change starts every inner group again.
+      for (size_t g = changed; g < groups_.size(); ++g) Print(*groups_[g], g);
+      Print(*master_, groups_.size());
+      ds->Next();
+    }
+  }
+
+  std::string GroupValue(const TBand& group) {
+    db::TField* f = DataSet(group.dataSet)->FindField(group.field);
+    if (!f) throw EReportError("group " + group.name + ": unknown field " + group.field);
+    return f->AsString();
+  }
+
+  db::TDataSet* DataSet(const std::string& name) {
+    for (auto& [n, ds] : t_.dataSets)
+      if (rtl::SameText(n, name) && ds) return ds;
+    throw EReportError("unknown report dataset " + name);
+  }
+
+  // groupsAbove: how many group headers are reprinted should this band start a new page.
+  void Print(TBand& band, size_t groupsAbove) {
+    if (band.beforePrint) band.beforePrint(band);
+    if (y_ + band.height > bottom_ && y_ > bodyTop_) {
+      EndPage();
+      StartPage(groupsAbove);
+    }
+    Place(band, y_);
+    y_ += band.height;
+  }
+
+  void StartPage(size_t groupsToReprint) {
+    out_.pages.emplace_back();
+    y_ = t_.page.marginTop;
+    for (auto kind : {TBandKind::PageHeader, TBandKind::ColumnHeader})
+      for (auto& b : t_.bands)
+        if (b.kind == kind) PlaceFlowing(b);
+    for (size_t g = 0; g < groupsToReprint; ++g)
+      if (groups_[g]->reprintOnNewPage) PlaceFlowing(*groups_[g]);
+    bodyTop_ = y_;
+  }
+
+  void EndPage() {
+    double y = bottom_;
+    for (auto& b : t_.bands)
+      if (b.kind == TBandKind::PageFooter) {
+        if (b.beforePrint) b.beforePrint(b);
+        Place(b, y);
+        y += b.height;
+      }
+  }
+
+  void PlaceFlowing(TBand& b) {
+    if (b.beforePrint) b.beforePrint(b);
+    Place(b, y_);
+    y_ += b.height;
+  }
+
+  void Place(const TBand& band, double top) {
+    TEvalContext ctx{t_, static_cast<int>(out_.pages.size())};
+    auto& items = out_.pages.back().items;
+    for (const auto& o : band.objects) {
+      TItem it;
+      it.kind = o.kind;
+      it.band = band.name;
+      it.object = o.name;
+      it.left = t_.page.marginLeft + o.left;
+      it.top = top + o.top;
+      it.width = o.width;
+      it.height = o.height;
+      it.fontSize = o.fontSize;
+      it.bold = o.bold;
+      it.align = o.align;
+      if (o.kind == TObjectKind::Memo) it.text = ExpandMemo(o, ctx);
+      if (o.kind == TObjectKind::Picture) {
+        db::TField* f = DataSet(o.dataSet)->FindField(o.field);
+        if (!f) throw EReportError("picture " + o.name + ": unknown field " + o.field);
+        if (!f->IsNull()) it.picture = f->AsString();
+      }
+      items.push_back(std::move(it));
+    }
+  }
+
+  TReportTemplate& t_;
+  TPreparedReport out_;
+  std::vector<TBand*> groups_;
+  TBand* master_ = nullptr;
+  double footerHeight_ = 0, bottom_ = 0, y_ = 0, bodyTop_ = 0;
+};
+
+}  // namespace
+
+TPreparedReport Prepare(TReportTemplate& report) { return Builder(report).Run(); }
+
+}  // namespace report

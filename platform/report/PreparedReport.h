@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "report/Template.h"
+
+namespace report {
+
+// One laid-out thing on a page, in millimetres from the paper's top-left corner.
+struct TItem {
+  TObjectKind kind = TObjectKind::Memo;
+  std::string band, object;
+  double left = 0, top = 0, width = 0, height = 0;
+  std::string text;  // memo: the expanded text
+  double fontSize = 10;
+  bool bold = false;
+  TAlign align = TAlign::Left;
+  std::string picture;  // picture: the image's encoded bytes (empty: nothing to draw)
+};
+
+struct TPreparedPage {
+  std::vector<TItem> items;
+};
+
+struct TPreparedReport {
+  TPageSetup page;
+  std::vector<TPreparedPage> pages;
+};
+
+}  // namespace report
