@@ -115,6 +115,7 @@ class Builder {
       it.fontSize = o.fontSize;
       it.bold = o.bold;
       it.align = o.align;
+      it.color = o.color;
       if (o.kind == TObjectKind::Memo) it.text = ExpandMemo(o, ctx);
       if (o.kind == TObjectKind::Picture) {
         db::TField* f = DataSet(o.dataSet)->FindField(o.field);

@@ -32,6 +32,8 @@ void DrawPage(QPainter& p, const TPreparedPage& page, double dpi) {
   const double k = dpi / 25.4;
   auto rect = [k](const TItem& it) { return QRectF(it.left * k, it.top * k, it.width * k, it.height * k); };
   for (const auto& it : page.items) {
+    if (it.color >= 0)
+      p.fillRect(rect(it), QColor(it.color & 0xFF, (it.color >> 8) & 0xFF, (it.color >> 16) & 0xFF));
     switch (it.kind) {
       case TObjectKind::Memo: {
         QFont f = p.font();
@@ -48,7 +50,12 @@ void DrawPage(QPainter& p, const TPreparedPage& page, double dpi) {
         QImage img;
         if (!it.picture.empty() &&
             img.loadFromData(reinterpret_cast<const uchar*>(it.picture.data()), static_cast<int>(it.picture.size())))
-          p.drawImage(rect(it), img);
+        {
+          QSizeF fit = QSizeF(img.size()).scaled(rect(it).size(), Qt::KeepAspectRatio);
+          QRectF target(QPointF(), fit);
+          target.moveCenter(rect(it).center());
+          p.drawImage(target, img);
+        }
         break;
       }
       case TObjectKind::Line:

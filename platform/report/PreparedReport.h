@@ -15,6 +15,7 @@ struct TItem {
   double fontSize = 10;
   bool bold = false;
   TAlign align = TAlign::Left;
+  int color = -1;
   std::string picture;  // picture: the image's encoded bytes (empty: nothing to draw)
 };
 

@@ -27,7 +27,7 @@ TBand* TReportTemplate::FindBand(const std::string& bandName) {
 const TVariable* TReportTemplate::FindVariable(const std::string& variableName) const {
   for (const auto& c : categories)
     for (const auto& v : c.variables)
-      if (rtl::SameText(v.name, variableName)) return &v;
+      if (v.name == variableName) return &v;
   return nullptr;
 }
 

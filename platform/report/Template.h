@@ -27,10 +27,11 @@ struct TReportObject {
   double fontSize = 10;
   bool bold = false;
   TAlign align = TAlign::Left;
+  int color = -1;  // background as 0xBBGGRR; -1: none
   // Applied to date values; a zero date prints as nothing when hideZeroDate.
   std::string dateFormat = "dd/mm/yyyy";
   bool hideZeroDate = true;
-  // Picture: the blob field holding the image's bytes.
+  // Picture: the blob field holding the image's bytes, drawn centred keeping its proportions.
   std::string dataSet, field;
 };
 
@@ -80,6 +81,7 @@ struct TReportTemplate {
 
   TBand& AddBand(TBandKind kind, std::string name, double height);
   TBand* FindBand(const std::string& bandName);
+  // Names are compared exactly, as the get-value event compares them.
   const TVariable* FindVariable(const std::string& variableName) const;
 };
 

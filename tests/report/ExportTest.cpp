@@ -39,7 +39,9 @@ class ExportTest : public ReportFixture {
     std::vector<std::vector<rtl::Variant>> rows;
     for (int i = 0; i < 12; ++i) rows.push_back({"A", "row " + std::to_string(i), {}, Png()});
     SetRows(rows);
-    AddBand(report::TBandKind::PageHeader, "Title", 10, "Contracts").objects[0].bold = true;
+    auto& title = AddBand(report::TBandKind::PageHeader, "Title", 10, "Contracts").objects[0];
+    title.bold = true;
+    title.color = 15000804;
     auto& data = AddBand(report::TBandKind::MasterData, "Data", 10, "[Qry.\"NOM\"]");
     report::TReportObject pic;
     pic.kind = report::TObjectKind::Picture;
@@ -82,6 +84,10 @@ TEST_F(ExportTest, EveryPageBecomesAJpegOfThePaperSize) {
     ASSERT_FALSE(img.isNull()) << f;
     EXPECT_EQ(img.width(), static_cast<int>(100 * 72 / 25.4));
     EXPECT_EQ(img.height(), static_cast<int>(210 * 72 / 25.4));
+    // Inside the title's background, clear of its text; outside it, white paper.
+    auto mm = [](double v) { return static_cast<int>(v * 72 / 25.4); };
+    EXPECT_NEAR(qGray(img.pixel(mm(12), mm(11))), 0xE4, 6);
+    EXPECT_NEAR(qGray(img.pixel(mm(5), mm(5))), 0xFF, 6);
   }
 }
 

@@ -74,9 +74,10 @@ TEST_F(ExpressionTest, VariablesWithoutValueAskTheGetValueEvent) {
       {"[Company]", "ACME"},
       {"[Title]", "List of ACME"},
       {"<[Unknown]>", "<>"},
+      {"<[company]>", "<>"},
   };
   for (const auto& c : cases) EXPECT_EQ(Expand(c.text), c.expected) << c.text;
-  EXPECT_THAT(asked, ::testing::ElementsAre("Company:empty", "Company:empty", "Unknown:empty"));
+  EXPECT_THAT(asked, ::testing::ElementsAre("Company:empty", "Company:empty", "Unknown:empty", "company:empty"));
 }
 
 TEST_F(ExpressionTest, MalformedExpressionsAndUnknownFieldsAreReported) {
