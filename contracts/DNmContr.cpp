@@ -1,5 +1,8 @@
 #include "contracts/DNmContr.h"
 
+#include <charconv>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
+#include "rtl/StringList.h"
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
 #include "ui/Dialogs.h"
@@ -41,6 +45,32 @@ int ItemTipoPension(int code) {
   if (code >= 101 && code <= 115) return code - 100;
   if (code >= 120 && code <= 124) return code - 104;
   return -1;
+}
+
+// A code-list rule: the value read as text must be one of the letters, exactly.
+void EnLista(const db::TField* campo, std::initializer_list<const char*> aceptados, const char* mensaje) {
+  const std::string valor = campo->AsString();
+  for (const char* aceptado : aceptados)
+    if (valor == aceptado) return;
+  throw rtl::Exception(mensaje);
+}
+
+bool InactivoOJubilado(const std::string& indicador) { return indicador == "I" || indicador == "R"; }
+
+// A whole number with optional leading blanks and sign and nothing after its digits.
+bool LeerEntero(const std::string& texto, int64_t& numero) {
+  size_t i = texto.find_first_not_of(' ');
+  if (i == std::string::npos) return false;
+  bool negativo = false;
+  if (texto[i] == '+' || texto[i] == '-') negativo = texto[i++] == '-';
+  if (i == texto.size() || texto[i] < '0' || texto[i] > '9') return false;
+  uint64_t magnitud = 0;
+  const char* fin = texto.data() + texto.size();
+  auto [resto, error] = std::from_chars(texto.data() + i, fin, magnitud);
+  // Far beyond any small integer: no number we could propose a successor for.
+  if (error != std::errc() || resto != fin || magnitud > (uint64_t{1} << 40)) return false;
+  numero = negativo ? -static_cast<int64_t>(magnitud) : static_cast<int64_t>(magnitud);
+  return true;
 }
 
 // Automatic calculation is switched back on however the writes end.
@@ -81,6 +111,32 @@ std::any TDtmNmContr::FindMethod(const std::string& handlerName) {
       {"QryNmContrAfterScroll", &TDtmNmContr::QryNmContrAfterScroll},
       {"QryNmContrCalcFields", &TDtmNmContr::QryNmContrCalcFields},
       {"QryNmContrBeforePost", &TDtmNmContr::QryNmContrBeforePost},
+      {"QryNmContrtip_contValidate", &TDtmNmContr::QryNmContrtip_contValidate},
+      {"QryNmContrman_turnValidate", &TDtmNmContr::QryNmContrman_turnValidate},
+      {"QryNmContrrot_turnValidate", &TDtmNmContr::QryNmContrrot_turnValidate},
+      {"QryNmContrtip_salaValidate", &TDtmNmContr::QryNmContrtip_salaValidate},
+      {"QryNmContrtip_reteValidate", &TDtmNmContr::QryNmContrtip_reteValidate},
+      {"QryNmContrind_sindValidate", &TDtmNmContr::QryNmContrind_sindValidate},
+      {"QryNmContrfor_pagoValidate", &TDtmNmContr::QryNmContrfor_pagoValidate},
+      {"QryNmContrind_actiValidate", &TDtmNmContr::QryNmContrind_actiValidate},
+      {"QryNmContrreg_cesaValidate", &TDtmNmContr::QryNmContrreg_cesaValidate},
+      {"QryNmContrtip_pensValidate", &TDtmNmContr::QryNmContrtip_pensValidate},
+      {"QryNmContrpor_remuValidate", &TDtmNmContr::QryNmContrpor_remuValidate},
+      {"QryNmContrcod_mdejValidate", &TDtmNmContr::QryNmContrcod_mdejValidate},
+      {"QryNmContrcod_cargValidate", &TDtmNmContr::QryNmContrcod_cargValidate},
+      {"QryNmContrcod_escaValidate", &TDtmNmContr::QryNmContrcod_escaValidate},
+      {"QryNmContrcod_turnValidate", &TDtmNmContr::QryNmContrcod_turnValidate},
+      {"QryNmContrcod_gturValidate", &TDtmNmContr::QryNmContrcod_gturValidate},
+      {"QryNmContrcod_cenpValidate", &TDtmNmContr::QryNmContrcod_cenpValidate},
+      {"QryNmContrcod_ccosValidate", &TDtmNmContr::QryNmContrcod_ccosValidate},
+      {"QryNmContrcod_gproValidate", &TDtmNmContr::QryNmContrcod_gproValidate},
+      {"QryNmContrcod_tnomValidate", &TDtmNmContr::QryNmContrcod_tnomValidate},
+      {"QryNmContrres_dejaValidate", &TDtmNmContr::QryNmContrres_dejaValidate},
+      {"QryNmContrfec_dejaValidate", &TDtmNmContr::QryNmContrfec_dejaValidate},
+      {"QryNmContrsue_basiValidate", &TDtmNmContr::QryNmContrsue_basiValidate},
+      {"QryNmContrfec_suelValidate", &TDtmNmContr::QryNmContrfec_suelValidate},
+      {"QryNmContrcod_emplValidate", &TDtmNmContr::QryNmContrcod_emplValidate},
+      {"QryNmContrind_actiChange", &TDtmNmContr::QryNmContrind_actiChange},
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : ui::TDataModule::FindMethod(handlerName);
@@ -262,19 +318,199 @@ void TDtmNmContr::QryNmContrCalcFields(db::TDataSet* /*DataSet*/) {
 
 std::string TDtmNmContr::NombreConsultado(db::SClientDataSet* consulta, const std::string& parametro,
                                           const std::string& codigo, const std::string& columnaNombre) {
-  if (consulta->Active()) consulta->Close();
-  consulta->ParamByName("pcodempr")->SetAsInteger(CodigoEmpresa());
-  consulta->ParamByName(parametro)->SetAsString(codigo);
-  consulta->Open();
-  return consulta->IsEmpty() ? std::string() : consulta->FieldByName(columnaNombre)->AsString();
+  return CodigoConsultado(consulta, parametro, codigo) ? consulta->FieldByName(columnaNombre)->AsString()
+                                                       : std::string();
 }
 
 void TDtmNmContr::NombreDeLista(db::SClientDataSet* lista, bool reabrirSinEmpresa, const std::string& columnaCodigo,
                                 const db::TField* codigo, const std::string& columnaNombre, db::TField* destino) {
-  // The company change closes the lists; the first row computed after it fetches them again.
+  AbrirLista(lista, reabrirSinEmpresa);
+  if (lista->Locate(columnaCodigo, codigo->Value())) destino->SetAsString(lista->FieldByName(columnaNombre)->AsString());
+}
+
+void TDtmNmContr::QryNmContrtip_contValidate(db::TField* Sender) {
+  EnLista(Sender, {"F", "I", "S"}, "Valor Invalido para este campo [ F , I, S ]");
+}
+
+void TDtmNmContr::QryNmContrman_turnValidate(db::TField* Sender) {
+  EnLista(Sender, {"S", "N"}, "Valor Invalido para este campo [ S , N ]");
+}
+
+void TDtmNmContr::QryNmContrrot_turnValidate(db::TField* Sender) {
+  EnLista(Sender, {"S", "N"}, "Valor Invalido para Indicador de Rotación de Turnos [ S , N ]");
+}
+
+void TDtmNmContr::QryNmContrtip_salaValidate(db::TField* Sender) {
+  EnLista(Sender, {"F", "I", "V"}, "Valor Invalido para este campo [ F , I, V ]");
+}
+
+void TDtmNmContr::QryNmContrtip_reteValidate(db::TField* Sender) {
+  EnLista(Sender, {"1", "2"}, "Valor Invalido para este campo [ 1 , 2 ]");
+}
+
+void TDtmNmContr::QryNmContrind_sindValidate(db::TField* Sender) {
+  EnLista(Sender, {"C", "N", "P", "S"}, "Valor Invalido para Indicador Sindical [ N, C, S, P ]");
+}
+
+void TDtmNmContr::QryNmContrfor_pagoValidate(db::TField* Sender) {
+  EnLista(Sender, {"C", "E", "D", "G"}, "Valor Invalido para Forma de Pago [ C, E, G, D ]");
+}
+
+void TDtmNmContr::QryNmContrind_actiValidate(db::TField* Sender) {
+  EnLista(Sender, {"A", "I", "R", "J", "B", "P"}, "Valor Invalido para este campo [ A, I, R, J, P ,B ]");
+}
+
+void TDtmNmContr::QryNmContrreg_cesaValidate(db::TField* Sender) {
+  EnLista(Sender, {"T", "C"}, "Valor Invalido para este campo [ T , C ]");
+}
+
+void TDtmNmContr::QryNmContrtip_pensValidate(db::TField* Sender) {
+  EnLista(Sender, {"N", "E", "A", "S"}, "Valor Invalido para este campo [ N, E, A, S]");
+}
+
+void TDtmNmContr::QryNmContrpor_remuValidate(db::TField* Sender) {
+  const double porcentaje = Sender->AsFloat();
+  if (porcentaje > 100 || porcentaje < 100) throw rtl::Exception("Porcentaje de Remuneración Invalido!!");
+}
+
+void TDtmNmContr::QryNmContrcod_mdejValidate(db::TField* Sender) {
+  if (Sender->IsNull()) return;
+  if (!CodigoConsultado(QryNmMDeja, "P_COD_MDEJ", Sender->AsString()))
+    throw rtl::Exception("Motivo  de Retiro  No Existe En la Base de Datos!!!");
+}
+
+void TDtmNmContr::QryNmContrcod_cargValidate(db::TField* Sender) {
+  // A cleared position is asked as an empty code, which no position has.
+  if (!CodigoConsultado(QryBusCarg, "P_COD_CARG", Sender->AsString()))
+    throw rtl::Exception("Código de Cargo No Existe En la Base de Datos!!!");
+  if (QryBusCargind_acti->AsString() != "A")
+    throw rtl::Exception("Cargo se encuentra inactivo En la Base de Datos!!!");
+}
+
+void TDtmNmContr::QryNmContrcod_escaValidate(db::TField* Sender) {
+  if (Sender->IsNull()) return;
+  if (!CodigoConsultado(QryEStCarg, "P_COD_ESCA", Sender->AsString()))
+    throw rtl::Exception("Código de Estado de Cargo No Existe En la Base de Datos!!!");
+}
+
+void TDtmNmContr::QryNmContrcod_turnValidate(db::TField* Sender) {
+  if (Sender->IsNull()) return;
+  if (!QryNmTurno->Locate("cod_turn", Sender->Value()))
+    throw rtl::Exception("Código de Turno No Existe En la Base de Datos!!!");
+}
+
+void TDtmNmContr::QryNmContrcod_gturValidate(db::TField* Sender) {
+  if (Sender->IsNull()) return;
+  if (!QryNmGrtur->Locate("cod_gtur", Sender->Value()))
+    throw rtl::Exception("Grupo de Turnos No Existe En la Base de Datos!!!");
+}
+
+void TDtmNmContr::QryNmContrcod_cenpValidate(db::TField* Sender) {
+  AbrirLista(QryNmCentp, false);
+  if (Sender->IsNull()) return;
+  if (!QryNmCentp->Locate("cod_cenp", Sender->Value()))
+    throw rtl::Exception("Código de Centro de Trabajo No Existe En la Base de Datos!!!");
+}
+
+void TDtmNmContr::QryNmContrcod_ccosValidate(db::TField* Sender) {
+  AbrirLista(QryCenCost, false);
+  if (Sender->IsNull()) return;
+  if (!QryCenCost->Locate("cod_ccos", Sender->Value()))
+    throw rtl::Exception("Código de Centro de Costo No Existe En la Base de Datos!!!");
+  if (QryCenCost->FieldByName("ind_acti")->AsString() != "A")
+    throw rtl::Exception("Centro de Costo se encuentra inactivo En la Base de Datos!!!");
+}
+
+void TDtmNmContr::QryNmContrcod_gproValidate(db::TField* Sender) {
+  AbrirLista(QryBusGrup, true);
+  if (Sender->IsNull()) return;
+  if (!QryBusGrup->Locate("cod_gpro", Sender->Value()))
+    throw rtl::Exception("Código de Grupo de Prototipos No Existe En la Base de Datos!!!");
+}
+
+void TDtmNmContr::QryNmContrcod_tnomValidate(db::TField* Sender) {
+  AbrirLista(QryBusNomi, false);
+  if (Sender->IsNull()) return;
+  if (!QryBusNomi->Locate("cod_tnom", Sender->Value()))
+    throw rtl::Exception("CLase de Nómina No Existe En la Base de Datos!!!");
+}
+
+void TDtmNmContr::QryNmContrres_dejaValidate(db::TField* Sender) {
+  if (Sender->IsNull()) return;
+  if (!InactivoOJubilado(QryNmContrind_acti->AsString()))
+    throw rtl::Exception("Indicador de Actividad No permite Asociar Resolución de Retiro!!!");
+}
+
+void TDtmNmContr::QryNmContrfec_dejaValidate(db::TField* Sender) {
+  if (Sender->IsNull() || !InactivoOJubilado(QryNmContrind_acti->AsString()) || QryNmContrfec_pose->IsNull()) return;
+  if (Sender->AsDateTime() < QryNmContrfec_pose->AsDateTime())
+    throw rtl::Exception("Fecha de Dejación Es Inconsistente con Fecha de Posesión del Cargo!!!!");
+}
+
+void TDtmNmContr::QryNmContrsue_basiValidate(db::TField* Sender) {
+  // The position row the position rule or the last computed row left loaded; none reads as 0.
+  const double maximo = QryBusCargsue_maxi->AsFloat();
+  if (maximo > 0 && Sender->AsFloat() > maximo)
+    throw rtl::Exception("Sueldo Básico Excede el Sueldo Maximo asignado a este cargo!!!");
+}
+
+void TDtmNmContr::QryNmContrfec_suelValidate(db::TField* Sender) {
+  if (Sender->IsNull() || gDtFechaSueldo.IsEmptyOrNull()) return;
+  if (gDtFechaSueldo.AsDateTime() > Sender->AsDateTime())
+    throw rtl::Exception("Fecha de variación Salarial Inconsistente con Historico de Sueldos!!!");
+}
+
+void TDtmNmContr::QryNmContrcod_emplValidate(db::TField* Sender) {
+  if (Sender->IsNull()) return;
+  if (!QryBusEmpl->Locate("cod_empl", rtl::Variant(Sender->AsFloat())))
+    throw rtl::Exception("Identificación No Existe En Base De Datos!!!");
+  QryNmContrDtfNomEmpl->SetAsString(QryBusEmplnom_empl->AsString());
+  QryNmContrDtfApeEmpl->SetAsString(QryBusEmplape_empl->AsString());
+  QryNmContrDtfCodInte->SetAsString(QryBusEmplcod_inte->AsString());
+  const rtl::Variant numero = CalculaNroContrato();
+  if (numero.IsEmptyOrNull())
+    QryNmContrnro_cont->Clear();
+  else
+    QryNmContrnro_cont->SetAsString(numero.AsString());
+}
+
+void TDtmNmContr::QryNmContrind_actiChange(db::TField* Sender) {
+  if (!InactivoOJubilado(Sender->AsString())) QryNmContr->FieldByName("cod_mdej")->Clear();
+}
+
+rtl::Variant TDtmNmContr::CalculaNroContrato() {
+  if (QryTemporal->Active()) QryTemporal->Close();
+  rtl::TStringList& sql = QryTemporal->SQL();
+  sql.Clear();
+  sql.Add("select nro_cont MaxContrato from nm_contr where cod_empr = :P_COD_EMPR and cod_empl = :P_COD_EMPL and "
+          "fec_ingr >= ");
+  sql.Add("  (select max(fec_ingr) from nm_contr where cod_empr = :P_COD_EMPR and cod_empl = :P_COD_EMPL)  ");
+  QryTemporal->ParamByName("P_COD_EMPR")->SetAsSmallInt(static_cast<int16_t>(CodigoEmpresa()));
+  QryTemporal->ParamByName("P_COD_EMPL")->SetAsFloat(QryNmContrcod_empl->AsFloat());
+  QryTemporal->Open();
+  if (QryTemporal->IsEmpty()) return rtl::Variant("1");
+  db::TField* ultimo = QryTemporal->FieldByName("MaxContrato");
+  if (ultimo->IsNull()) return rtl::Variant("1");
+  int64_t numero = 0;
+  if (!LeerEntero(ultimo->AsString(), numero)) return rtl::Variant::Null();
+  const int64_t siguiente = numero + 1;
+  if (siguiente < INT16_MIN || siguiente > INT16_MAX) return rtl::Variant::Null();
+  return rtl::Variant(std::to_string(siguiente));
+}
+
+bool TDtmNmContr::CodigoConsultado(db::SClientDataSet* consulta, const std::string& parametro,
+                                   const std::string& codigo) {
+  if (consulta->Active()) consulta->Close();
+  consulta->ParamByName("pcodempr")->SetAsInteger(CodigoEmpresa());
+  consulta->ParamByName(parametro)->SetAsString(codigo);
+  consulta->Open();
+  return !consulta->IsEmpty();
+}
+
+void TDtmNmContr::AbrirLista(db::SClientDataSet* lista, bool reabrirSinEmpresa) {
+  // The company change closes the lists; the first need after it fetches them again.
   if (!lista->Active() || (reabrirSinEmpresa && lista->Params()[0]->IsNull()))
     gnnorma::DtmGnLibre->ReConsultar(lista, {rtl::Variant(CodigoEmpresa())});
-  if (lista->Locate(columnaCodigo, codigo->Value())) destino->SetAsString(lista->FieldByName(columnaNombre)->AsString());
 }
 
 void TDtmNmContr::SeleccionarCombos() {

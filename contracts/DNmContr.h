@@ -52,6 +52,49 @@ class TDtmNmContr : public ui::TDataModule {
   // Appends and posts the current contract's salary-history row to QryNmHSuel, which must be
   // open; a failure leaves no pending row in it.
   void ActualizaSueldos();
+  // Rules of the contract row's fields: each runs before a new value is stored and refuses it by
+  // raising with the message the user sees; the field and the row are then left as they were.
+  // Code lists: the value, read as text, must be one of the field's letters (null refused).
+  void QryNmContrtip_contValidate(db::TField* Sender);
+  void QryNmContrman_turnValidate(db::TField* Sender);
+  void QryNmContrrot_turnValidate(db::TField* Sender);
+  void QryNmContrtip_salaValidate(db::TField* Sender);
+  void QryNmContrtip_reteValidate(db::TField* Sender);
+  void QryNmContrind_sindValidate(db::TField* Sender);
+  void QryNmContrfor_pagoValidate(db::TField* Sender);
+  void QryNmContrind_actiValidate(db::TField* Sender);
+  void QryNmContrreg_cesaValidate(db::TField* Sender);
+  void QryNmContrtip_pensValidate(db::TField* Sender);
+  // Only 100 is accepted.
+  void QryNmContrpor_remuValidate(db::TField* Sender);
+  // Codes asked of the server for the company; motive and state accept null, a position never.
+  void QryNmContrcod_mdejValidate(db::TField* Sender);
+  void QryNmContrcod_cargValidate(db::TField* Sender);
+  void QryNmContrcod_escaValidate(db::TField* Sender);
+  // Codes searched in the company's lists; null accepted. Shifts and shift groups need their
+  // list open; the other four open theirs when closed.
+  void QryNmContrcod_turnValidate(db::TField* Sender);
+  void QryNmContrcod_gturValidate(db::TField* Sender);
+  void QryNmContrcod_cenpValidate(db::TField* Sender);
+  void QryNmContrcod_ccosValidate(db::TField* Sender);
+  void QryNmContrcod_gproValidate(db::TField* Sender);
+  void QryNmContrcod_tnomValidate(db::TField* Sender);
+  // Checks against the row's activity indicator, possession date, position maximum and the
+  // salary date mark.
+  void QryNmContrres_dejaValidate(db::TField* Sender);
+  void QryNmContrfec_dejaValidate(db::TField* Sender);
+  void QryNmContrsue_basiValidate(db::TField* Sender);
+  void QryNmContrfec_suelValidate(db::TField* Sender);
+  // The employee must be in the company's list; its names are shown and the contract number
+  // proposed (cleared when none can be).
+  void QryNmContrcod_emplValidate(db::TField* Sender);
+  // An indicator other than I or R clears the retirement motive.
+  void QryNmContrind_actiChange(db::TField* Sender);
+  // The number after that of the employee's latest-started contract, as text: "1" when the
+  // employee has none, Null when it is no whole number or the successor leaves the small
+  // integer range. Asks the server through QryTemporal.
+  rtl::Variant CalculaNroContrato();
+
   // cod_arbo of the company's tree marked cap_fija "S", which becomes the tree list's current
   // row; Null, with the list left where it was, when none is marked. The list must be open.
   rtl::Variant BuscarArbolActivo();
@@ -312,6 +355,10 @@ class TDtmNmContr : public ui::TDataModule {
   void TomarComponentes();
   void ContratoCambioEstado();
   void SeleccionarCombos();
+  // The one-row query reopened for the company and the code: whether it found a row.
+  bool CodigoConsultado(db::SClientDataSet* consulta, const std::string& parametro, const std::string& codigo);
+  // The company's list, opened when closed (and, when asked, when it holds no company).
+  void AbrirLista(db::SClientDataSet* lista, bool reabrirSinEmpresa);
   // The row of a code for the company, asked of the server afresh: its name, or empty text.
   std::string NombreConsultado(db::SClientDataSet* consulta, const std::string& parametro,
                                const std::string& codigo, const std::string& columnaNombre);
