@@ -27,6 +27,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/Dialogs.h"
 #include "ui/ImageList.h"
 #include "ui/Label.h"
 #include "ui/PageControl.h"
@@ -56,6 +57,16 @@ int CodigoTipoPension(int posicion) {
 
 db::TField* CampoContrato(const char* nombre) { return DtmNmContr->QryNmContr->FieldByName(nombre); }
 
+// A value copied back as it was taken: an empty one empties the field.
+void Asignar(db::TField* campo, const rtl::Variant& valor) {
+  if (valor.IsEmptyOrNull())
+    campo->Clear();
+  else
+    campo->SetValue(valor);
+}
+
+bool Es(const db::TField* campo, const char* nombre) { return rtl::SameText(campo->FieldName(), nombre); }
+
 // Every control placed directly on the tab.
 void HabilitarControles(ui::TTabSheet* tab, bool enabled) {
   for (int i = 0; i < tab->ControlCount(); ++i) tab->Controls(i)->SetEnabled(enabled);
@@ -81,6 +92,7 @@ std::any TFrmNmPvinc::FindMethod(const std::string& handlerName) {
       {"CmbBoxCsrPampChange", &TFrmNmPvinc::CmbBoxCsrPampChange},
       {"CmbModPensChange", &TFrmNmPvinc::CmbModPensChange},
       {"DBEditPORRUAFExit", &TFrmNmPvinc::DBEditPORRUAFExit},
+      {"dtsFrmDataChange", &TFrmNmPvinc::dtsFrmDataChange},
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : gnnorma::TfrmFormaMaestro::FindMethod(handlerName);
@@ -339,6 +351,174 @@ void TFrmNmPvinc::DBEditPORRUAFExit(rtl::TObject* /*Sender*/) {
     DBEditPORRUAF->SetText("");
     throw rtl::Exception("El Porcentaje de Invalidez no es un Valor Correcto");
   }
+}
+
+void TFrmNmPvinc::dtsFrmDataChange(rtl::TObject* Sender, db::TField* Field) {
+  TfrmFormaMaestro::dtsFrmDataChange(Sender, Field);
+  TDtmNmContr& dm = *DtmNmContr;
+  if (!DtmArboles->QryGnANive->Active() || !dm.QryNmContr->Active()) return;
+  const bool editando = dtsFrm->State() == db::dsEdit || dtsFrm->State() == db::dsInsert;
+
+  if (!Field) CaptionsYTurnos();
+  if (Field && Es(Field, "ind_acti")) dm.gBoHojaVida = true;
+  if (Field && Es(Field, "sue_basi")) {
+    Asignar(CampoContrato("sue_ante"), gVrSueldo);
+    dm.gBoHojaVida = true;
+    dm.gBoCambioSueldo = true;
+  }
+  struct TConcepto {
+    const char* monto;
+    const char* anterior;
+    const rtl::Variant& foto;
+  };
+  for (const TConcepto& c : {TConcepto{"con_fij1", "ant_fij1", gVrConcepto1},
+                             TConcepto{"con_fij2", "ant_fij2", gVrConcepto2},
+                             TConcepto{"con_fij3", "ant_fij3", gVrConcepto3}}) {
+    if (Field && Es(Field, c.monto)) {
+      Asignar(CampoContrato(c.anterior), c.foto);
+      dm.gBoCambioSueldo = true;
+    }
+  }
+  if (Field) {
+    for (const char* nombre : {"tip_cont", "tip_remu", "tip_sala", "fec_ingr", "fec_cont", "fec_venc", "cod_ccos",
+                               "cod_carg", "cod_esca", "cod_cenp"}) {
+      if (!Es(Field, nombre)) continue;
+      dm.gBoHojaVida = true;
+      CampoContrato("fec_deja")->Clear();
+      break;
+    }
+  }
+  if (Field && Es(Field, "ind_acti") && editando) {
+    const std::string actividad = Field->AsString();
+    if (actividad == "A" || actividad == "J" || actividad == "B" || actividad == "P")
+      CambioActividad(dtsFrm->State() == db::dsEdit);
+  }
+  if (Field && Es(Field, "fec_ingr") && editando) CopiarFechaIngreso();
+  if ((!Field || Es(Field, "rmt_nive")) && !gBoIndReporte) TomarFoto();
+  if (Field && Es(Field, "cod_carg") && editando) ActualizarSueldosDeCargo();
+}
+
+void TFrmNmPvinc::CaptionsYTurnos() {
+  // The fourth item stands for a pension's beneficiary, whose two dates mean other things.
+  if (DBRG3->ItemIndex() == 3) {
+    Label24->SetCaption("Fecha Pensión");
+    Label25->SetCaption("Fecha Mesada Ad");
+  } else {
+    Label24->SetCaption("Fecha Cesantias");
+    Label25->SetCaption("Fecha Vacaciones");
+  }
+  DesActivarControlesTurnos();
+  DesActivarControlesRotacion();
+  const std::string turnos = CampoContrato("man_turn")->AsString();
+  const std::string rotacion = CampoContrato("rot_turn")->AsString();
+  if (turnos == "S" && rotacion == "N") ActivarControlesTurnos();
+  if (turnos == "S" && rotacion == "S") ActivarControlesRotacion();
+}
+
+void TFrmNmPvinc::TomarFoto() {
+  TDtmNmContr& dm = *DtmNmContr;
+  gVrSueldo = CampoContrato("sue_basi")->Value();
+  gVrConcepto1 = CampoContrato("con_fij1")->Value();
+  gVrConcepto2 = CampoContrato("con_fij2")->Value();
+  gVrConcepto3 = CampoContrato("con_fij3")->Value();
+  dm.gDtFechaSueldo = CampoContrato("fec_suel")->Value();
+  dm.gFechaConcepto1 = CampoContrato("fec_fij1")->Value();
+  dm.gFechaConcepto2 = CampoContrato("fec_fij2")->Value();
+  dm.gFechaConcepto3 = CampoContrato("fec_fij3")->Value();
+}
+
+void TFrmNmPvinc::CambioActividad(bool enEdicion) {
+  if (enEdicion && ui::MessageDlg("Desea Cambiar la Fecha Actual de Transacción?", ui::mtConfirmation,
+                                  ui::mbYesNo) == ui::mrYes)
+    CampoContrato("fec_deja")->Clear();
+  CampoContrato("res_deja")->Clear();
+  CampoContrato("cod_mdej")->Clear();
+}
+
+void TFrmNmPvinc::CopiarFechaIngreso() {
+  TDtmNmContr& dm = *DtmNmContr;
+  // An emptied start date empties what follows it rather than dating it at the zero of the calendar.
+  const rtl::Variant inicio = CampoContrato("fec_ingr")->Value();
+  for (const char* fecha : {"fec_cesa", "fec_vaca", "fec_anti"}) Asignar(CampoContrato(fecha), inicio);
+  dm.gDtFechaSueldo = inicio;
+  dm.gFechaConcepto1 = inicio;
+  dm.gFechaConcepto2 = inicio;
+  dm.gFechaConcepto3 = inicio;
+  // After the mark, so that the salary-date rule accepts a start date that moved earlier.
+  Asignar(CampoContrato("fec_suel"), inicio);
+  if (TbSFijo1->TabVisible()) Asignar(CampoContrato("fec_fij1"), inicio);
+  if (TbsFijo2->TabVisible()) Asignar(CampoContrato("fec_fij2"), inicio);
+  if (TbSFijo3->TabVisible()) Asignar(CampoContrato("fec_fij3"), inicio);
+}
+
+void TFrmNmPvinc::ActualizarSueldosDeCargo() {
+  TDtmNmContr& dm = *DtmNmContr;
+  dm.gBoCambioSueldo = false;
+  if (ui::MessageDlg("Desea Actualizar Sueldos a Partir de Cargos ?", ui::mtConfirmation,
+                     ui::TMsgDlgButtons{ui::mbOK, ui::mbIgnore}) != ui::mrOk)
+    return;
+  db::TField* sueldo = CampoContrato("sue_basi");
+  gVrSueldo = sueldo->Value();
+  dm.gDtFechaSueldo = CampoContrato("fec_suel")->Value();
+  CampoContrato("sue_ante")->SetAsFloat(sueldo->AsFloat());
+  // The salary rule may refuse the position's salary; what was written before stays.
+  sueldo->SetAsFloat(dm.QryBusCarg->FieldByName("sue_basi")->AsFloat());
+  Asignar(CampoContrato("fec_suel"), dm.gDtFechaSueldo);
+
+  struct TConcepto {
+    bool configurado;
+    rtl::Variant& foto;
+    rtl::Variant& fecha;
+    const char* monto;
+    const char* campoFecha;
+    const char* anterior;
+    const char* delCargo;
+  };
+  const TConcepto conceptos[] = {
+      {gBoConFijo1, gVrConcepto1, dm.gFechaConcepto1, "con_fij1", "fec_fij1", "ant_fij1", "gas_repr"},
+      {gBoConFijo2, gVrConcepto2, dm.gFechaConcepto2, "con_fij2", "fec_fij2", "ant_fij2", "pri_tecn"},
+      {gBoConFijo3, gVrConcepto3, dm.gFechaConcepto3, "con_fij3", "fec_fij3", "ant_fij3", "pri_anti"},
+  };
+  for (const TConcepto& c : conceptos) {
+    if (!c.configurado) continue;
+    db::TField* monto = CampoContrato(c.monto);
+    // The snapshot first: the nested reaction to the amount stores it as the previous amount.
+    c.foto = monto->Value();
+    c.fecha = CampoContrato(c.campoFecha)->Value();
+    CampoContrato(c.anterior)->SetAsFloat(monto->AsFloat());
+    monto->SetAsFloat(dm.QryBusCarg->FieldByName(c.delCargo)->AsFloat());
+    Asignar(CampoContrato(c.campoFecha), c.fecha);
+  }
+  dm.gBoCambioSueldo = true;
+}
+
+void TFrmNmPvinc::ActivarControlesTurnos() {
+  DBLkCB7->SetColor(ui::clWindow);
+  DBLkCB7->SetEnabled(true);
+  DBEcod_turn->SetColor(ui::clWindow);
+  DBEcod_turn->SetEnabled(true);
+  DBCB3->SetEnabled(true);
+}
+
+void TFrmNmPvinc::DesActivarControlesTurnos() {
+  DBLkCB7->SetColor(ui::clSilver);
+  DBLkCB7->SetEnabled(false);
+  DBEcod_turn->SetColor(ui::clSilver);
+  DBEcod_turn->SetEnabled(false);
+}
+
+void TFrmNmPvinc::ActivarControlesRotacion() {
+  DBLkCB9->SetColor(ui::clWindow);
+  DBLkCB9->SetEnabled(true);
+  DBEcod_gtur->SetColor(ui::clWindow);
+  DBEcod_gtur->SetEnabled(true);
+}
+
+void TFrmNmPvinc::DesActivarControlesRotacion() {
+  DBLkCB9->SetColor(ui::clSilver);
+  DBLkCB9->SetEnabled(false);
+  DBEcod_gtur->SetColor(ui::clSilver);
+  DBEcod_gtur->SetEnabled(false);
 }
 
 std::string TFrmNmPvinc::CodiUsua() const { return gnnorma::gStCodiUsua; }

@@ -13,6 +13,7 @@
 
 namespace db {
 class SClientDataSet;
+class TField;
 }
 
 namespace ui {
@@ -94,6 +95,20 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // "El Porcentaje de Invalidez no es un Valor Correcto". A text that is no number raises the
   // conversion error and stays as typed.
   void DBEditPORRUAFExit(rtl::TObject* Sender);
+
+  // Every change dtsFrm reports for the contract row, after the master's own reaction: a field
+  // (Field set) keeps the row's dependent fields and the save's marks in step with it; a row
+  // (Field null) sets the date captions and shift controls and, unless a listing runs, takes the
+  // snapshot of salary, concepts and their dates. Only while the tree nodes and the contracts are
+  // open. Its own writes come back to it before they return.
+  void dtsFrmDataChange(rtl::TObject* Sender, db::TField* Field);
+
+  // Shift-code controls open and the rotation check box enabled; or the shift-code controls closed.
+  void ActivarControlesTurnos();
+  void DesActivarControlesTurnos();
+  // Shift-group controls open, or closed.
+  void ActivarControlesRotacion();
+  void DesActivarControlesRotacion();
 
   // The logged-in user's code (gStCodiUsua).
   std::string CodiUsua() const;
@@ -354,6 +369,17 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // A choice in the selector: false when its text matches no item; otherwise the contract row
   // is in edit or insert state on return.
   bool EditarContrato(const ui::TComboBox* selector);
+
+  // The row notification's captions of the severance and holiday dates and its shift controls.
+  void CaptionsYTurnos();
+  // The snapshot of salary, concepts and their dates (the tree's part is not built here).
+  void TomarFoto();
+  // The activity indicator took an active code: the novelty date may go, the retirement goes.
+  void CambioActividad(bool enEdicion);
+  // The start date moves the dates that follow it and the salary and concept date marks.
+  void CopiarFechaIngreso();
+  // A new position: asks, and on OK takes the salary and configured concepts from it.
+  void ActualizarSueldosDeCargo();
 
   template <class T>
   void Take(T*& component, const std::string& name) {
