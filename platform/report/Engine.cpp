@@ -43,7 +43,16 @@ class Builder {
         if (changed == groups_.size() && last[g] != v) changed = g;
         last[g] = v;
       }
-      // An outer group's change starts every inner group again.
+      // An outer group's change starts every inner group again; the headers go to the next
+      // page with their first line rather than stay alone at the bottom.
+      if (changed < groups_.size()) {
+        double needed = master_->height;
+        for (size_t g = changed; g < groups_.size(); ++g) needed += groups_[g]->height;
+        if (y_ + needed > bottom_ && y_ > bodyTop_) {
+          EndPage();
+          StartPage(changed);
+        }
+      }
       for (size_t g = changed; g < groups_.size(); ++g) Print(*groups_[g], g);
       Print(*master_, groups_.size());
       ds->Next();

@@ -35,6 +35,16 @@ TEST_F(LayoutTest, GroupHeadersPrintOnChangesAndAgainAtTheTopOfEachPage) {
                                        "Foot=Page 2"));
 }
 
+TEST_F(LayoutTest, AGroupHeaderMovesToTheNextPageWithItsFirstLine) {
+  SetRows({{"A", "a1", {}, ""}, {"A", "a2", {}, ""}, {"A", "a3", {}, ""}, {"B", "b1", {}, ""}});
+  Listing();
+  auto r = report::Prepare(tpl);
+  ASSERT_EQ(r.pages.size(), 2u);
+  EXPECT_THAT(Lines(r, 0), ElementsAre("Title=Contracts", "Cols=Name", "Group=A", "Data=a1", "Data=a2", "Data=a3",
+                                       "Foot=Page 1"));
+  EXPECT_THAT(Lines(r, 1), ElementsAre("Title=Contracts", "Cols=Name", "Group=B", "Data=b1", "Foot=Page 2"));
+}
+
 TEST_F(LayoutTest, BandsAreStackedInsideTheMarginsAndTheFooterSitsAtTheBottom) {
   SetRows({{"A", "a1", {}, ""}, {"A", "a2", {}, ""}});
   Listing();
