@@ -3,6 +3,7 @@
 #include "ReportFixture.h"
 #include "db/Field.h"
 #include "rtl/DateTime.h"
+#include "rtl/SysUtils.h"
 
 namespace reporttest {
 namespace {
@@ -92,6 +93,25 @@ TEST_F(LayoutTest, TheBeforePrintHookSetsTheMemoOfEachRow) {
   };
   auto r = report::Prepare(tpl);
   EXPECT_THAT(Lines(r, 0), ElementsAre("Data=a1 since 02/01/2024", "Data=a2 without date", "Data=a3 since 06/05/2023"));
+}
+
+TEST_F(LayoutTest, CalculatedFieldsPrintAsComputedForEachRow) {
+  SetRows({{"A", " ana ", {}, ""}, {"B", "bo", {}, ""}});
+  auto field = [this](db::TField* f, const std::string& name) {
+    f->SetFieldName(name);
+    f->SetDataSet(ds);
+    return f;
+  };
+  auto* nom = field(new db::TStringField(&root), "NOM");
+  field(new db::TStringField(&root), "GRP");
+  field(new db::TDateTimeField(&root), "FEC");
+  field(new db::TBlobField(&root), "FOTO");
+  auto* full = field(new db::TStringField(&root), "FULL");
+  full->SetFieldKind(db::fkCalculated);
+  ds->OnCalcFields = [&](db::TDataSet*) { full->SetAsString("<" + rtl::Trim(nom->AsString()) + ">"); };
+  AddBand(TBandKind::MasterData, "Data", 10, "[Qry.\"FULL\"]");
+  auto r = report::Prepare(tpl);
+  EXPECT_THAT(Lines(r, 0), ElementsAre("Data=<ana>", "Data=<bo>"));
 }
 
 TEST_F(LayoutTest, AnEmptyDataSetStillPrintsOnePageOfHeadersAndFooter) {
