@@ -302,4 +302,33 @@ TEST_F(LookupDialog, ABlankShortDateFormatBecomesTheDefaultAndAFilledOneStays) {
   formato.ShortDateFormat = antes;
 }
 
+TEST_F(LookupDialog, APickerWithATagStartsWithTheCriteriaAndCancellingThemLeavesNoRows) {
+  picker->Tag = 1;
+  script.Dialog("FrmZQDBQbe", [](ui::TForm& f) { f.SetModalResult(ui::mrCancel); });
+  const bool aceptado = Capturar([&](TCaptura& f) {
+    EXPECT_EQ(f.CdsTmp->RecordCount(), 0);
+    EXPECT_FALSE(f.BitBtnAceptar->Enabled());
+    user.DblClick(f.DBGrid1);  // nothing to accept
+    EXPECT_TRUE(f.Visible());
+    user.Click(f.BitBtn2);
+  });
+  EXPECT_FALSE(aceptado);
+  EXPECT_EQ(Valores(), std::vector<std::string>{"antes"});
+}
+
+TEST_F(LookupDialog, ADoubleClickWhoseWriteFailsLeavesTheDialogOpen) {
+  destino->Edit();
+  destino->FieldByName("nom_cenp")->OnValidate = [](db::TField*) { throw rtl::Exception("Nombre no permitido"); };
+  const bool aceptado = Capturar([&](TCaptura& f) {
+    user.DblClick(f.DBGrid1);
+    EXPECT_TRUE(f.Visible());
+    user.Click(f.BitBtn2);
+  });
+  EXPECT_FALSE(aceptado);
+  EXPECT_EQ(Destino("cod_cenp"), "1");
+  EXPECT_EQ(Valores(), (std::vector<std::string>{"1", "SEDE PRINCIPAL"}));
+  ASSERT_EQ(script.ErrorBoxes().size(), 1u);
+  EXPECT_EQ(script.ErrorBoxes()[0], "Nombre no permitido");
+}
+
 }  // namespace
