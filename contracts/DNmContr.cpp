@@ -137,6 +137,10 @@ std::any TDtmNmContr::FindMethod(const std::string& handlerName) {
       {"QryNmContrfec_suelValidate", &TDtmNmContr::QryNmContrfec_suelValidate},
       {"QryNmContrcod_emplValidate", &TDtmNmContr::QryNmContrcod_emplValidate},
       {"QryNmContrind_actiChange", &TDtmNmContr::QryNmContrind_actiChange},
+      {"QryNmDecon1BeforeInsert", &TDtmNmContr::QryNmDecon1BeforeInsert},
+      {"QryNmDecon1NewRecord", &TDtmNmContr::QryNmDecon1NewRecord},
+      {"QryNmDecon1AfterEdit", &TDtmNmContr::QryNmDecon1AfterEdit},
+      {"QryNmDecon1AfterPost", &TDtmNmContr::QryNmDecon1AfterPost},
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : ui::TDataModule::FindMethod(handlerName);
@@ -477,6 +481,36 @@ void TDtmNmContr::QryNmContrcod_emplValidate(db::TField* Sender) {
 void TDtmNmContr::QryNmContrind_actiChange(db::TField* Sender) {
   if (!InactivoOJubilado(Sender->AsString())) QryNmContr->FieldByName("cod_mdej")->Clear();
 }
+
+void TDtmNmContr::QryNmDecon1BeforeInsert(db::TDataSet* /*DataSet*/) {
+  const db::SClientDataSet& contrato = *QryNmContr;
+  if (contrato.FieldByName("cod_empl")->AsString().empty())
+    throw rtl::Exception("No Existe Identificación Del Empleado Para Grabar Detalle!!!");
+  if (contrato.FieldByName("nro_cont")->AsString().empty())
+    throw rtl::Exception("No Existe Contrato Del Empleado Para Grabar Detalle!!!");
+  // The detail's key is the contract's as stored: a contract still being typed has none yet.
+  if (contrato.State() == db::dsEdit || contrato.State() == db::dsInsert)
+    throw rtl::Exception("Datos Principales del Empleado Se Encuentran en Edición!!!");
+}
+
+void TDtmNmContr::QryNmDecon1NewRecord(db::TDataSet* /*DataSet*/) {
+  db::SClientDataSet& d = *QryNmDecon1;
+  d.FieldByName("act_usua")->SetAsString(CodiUsua());
+  d.FieldByName("act_hora")->SetAsDateTime(rtl::Now());
+  d.FieldByName("act_esta")->SetAsString("A");
+  d.FieldByName("cod_empl")->SetAsFloat(QryNmContr->FieldByName("cod_empl")->AsFloat());
+  d.FieldByName("nro_cont")->SetAsString(QryNmContr->FieldByName("nro_cont")->AsString());
+  d.FieldByName("cod_empr")->SetAsInteger(CodigoEmpresa());
+}
+
+void TDtmNmContr::QryNmDecon1AfterEdit(db::TDataSet* /*DataSet*/) {
+  db::SClientDataSet& d = *QryNmDecon1;
+  d.FieldByName("act_usua")->SetAsString(CodiUsua());
+  d.FieldByName("act_hora")->SetAsDateTime(rtl::Now());
+  d.FieldByName("act_esta")->SetAsString("M");
+}
+
+void TDtmNmContr::QryNmDecon1AfterPost(db::TDataSet* /*DataSet*/) {}
 
 rtl::Variant TDtmNmContr::CalculaNroContrato() {
   if (QryTemporal->Active()) QryTemporal->Close();

@@ -90,6 +90,15 @@ class TDtmNmContr : public ui::TDataModule {
   void QryNmContrcod_emplValidate(db::TField* Sender);
   // An indicator other than I or R clears the retirement motive.
   void QryNmContrind_actiChange(db::TField* Sender);
+  // The contract's variables. A new row is refused, with the message the user sees, unless the
+  // current contract has an employee and a number and is not being edited or inserted.
+  void QryNmDecon1BeforeInsert(db::TDataSet* DataSet);
+  // The new row's audit values, then the contract's key and the company.
+  void QryNmDecon1NewRecord(db::TDataSet* DataSet);
+  // Audit stamps of a variable row that has just entered edit.
+  void QryNmDecon1AfterEdit(db::TDataSet* DataSet);
+  // Nothing follows a posted variable row.
+  void QryNmDecon1AfterPost(db::TDataSet* DataSet);
   // The number after that of the employee's latest-started contract, as text: "1" when the
   // employee has none, Null when it is no whole number or the successor leaves the small
   // integer range. Asks the server through QryTemporal.
