@@ -15,6 +15,8 @@
 #include "db/Field.h"
 #include "forms/Resources.h"
 #include "framework/DArboles.h"
+#include "framework/DLLUFORM.h"
+#include "framework/UBusIncr.h"
 #include "framework/uTmzPermisosLabels.h"
 #include "gnnorma/Ugnlibre.h"
 #include "gnnorma/Ugnnorma.h"
@@ -93,6 +95,17 @@ std::any TFrmNmPvinc::FindMethod(const std::string& handlerName) {
       {"CmbModPensChange", &TFrmNmPvinc::CmbModPensChange},
       {"DBEditPORRUAFExit", &TFrmNmPvinc::DBEditPORRUAFExit},
       {"dtsFrmDataChange", &TFrmNmPvinc::dtsFrmDataChange},
+      {"ZPFldCod_EmplClick", &TFrmNmPvinc::ZPFldCod_EmplClick},
+      {"ZPFldcod_cargClick", &TFrmNmPvinc::ZPFldcod_cargClick},
+      {"ZPFldcod_ccosClick", &TFrmNmPvinc::ZPFldcod_ccosClick},
+      {"ZPFldcod_cenpClick", &TFrmNmPvinc::ZPFldcod_cenpClick},
+      {"ZPFldcod_tnomClick", &TFrmNmPvinc::ZPFldcod_tnomClick},
+      {"ZPFldcod_gproClick", &TFrmNmPvinc::ZPFldcod_gproClick},
+      {"ZPFldcod_mdejClick", &TFrmNmPvinc::ZPFldcod_mdejClick},
+      {"ZPFldcod_escaClick", &TFrmNmPvinc::ZPFldcod_escaClick},
+      {"DBEcod_cargDblClick", &TFrmNmPvinc::DBEcod_cargDblClick},
+      {"DBEcod_ccosDblClick", &TFrmNmPvinc::DBEcod_ccosDblClick},
+      {"DBEcod_gproDblClick", &TFrmNmPvinc::DBEcod_gproDblClick},
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : gnnorma::TfrmFormaMaestro::FindMethod(handlerName);
@@ -727,4 +740,92 @@ void TFrmNmPvinc::BindComponents() {
   Take(qryError, "qryError");
   Take(QryGnUempr, "QryGnUempr");
   Take(ZInfoAyudaContratos, "ZInfoAyudaContratos");
+}
+
+void TFrmNmPvinc::ComponerSQL(ctl::TZPField* picker, std::initializer_list<const char*> lineas,
+                              const char* prefijoEmpresa, bool conEmpresa) {
+  rtl::TStringList& sql = picker->SQL();
+  sql.Clear();
+  for (const char* linea : lineas) sql.Add(linea);
+  // The code comes from the application object, never from typed text: digits only.
+  if (conEmpresa) sql.Add(std::string(prefijoEmpresa) + rtl::IntToStr(ui::Application->Tag));
+}
+
+void TFrmNmPvinc::ZPFldCod_EmplClick(rtl::TObject*) {
+  if (dtsFrm->State() != db::dsInsert) return;
+  ComponerSQL(ZPFldCod_Empl, {"select cod_empl,ape_empl,nom_empl,cod_inte ", "from bi_emple where cod_empl > 0 "},
+              "and cod_empr = ", ui::Application->Tag > 0);
+  Captura->CapturarCampo(ZPFldCod_Empl);
+}
+
+void TFrmNmPvinc::ZPFldcod_cargClick(rtl::TObject*) {
+  ComponerSQL(ZPFldcod_carg, {"select cod_carg,nom_carg  from bi_cargo        ", "where  ind_acti = 'A'"},
+              "and cod_empr = ", ui::Application->Tag != 0);
+  Captura->CapturarCampo(ZPFldcod_carg);
+}
+
+void TFrmNmPvinc::ZPFldcod_ccosClick(rtl::TObject*) {
+  ComponerSQL(ZPFldcod_ccos, {"select cod_ccos,nom_ccos  from gn_ccost        ", "where  ind_acti = 'A'"},
+              "and cod_empr = ", ui::Application->Tag != 0);
+  Captura->CapturarCampo(ZPFldcod_ccos);
+}
+
+void TFrmNmPvinc::ZPFldcod_cenpClick(rtl::TObject*) {
+  ComponerSQL(ZPFldcod_cenp, {"select cod_cenp,nom_cenp  from nm_centp "}, "where cod_empr = ",
+              ui::Application->Tag != 0);
+  Captura->CapturarCampo(ZPFldcod_cenp);
+}
+
+void TFrmNmPvinc::ZPFldcod_tnomClick(rtl::TObject*) {
+  ComponerSQL(ZPFldcod_tnom, {"select cod_tnom,nom_tnom from nm_tnomi "}, "where cod_empr = ",
+              ui::Application->Tag != 0);
+  Captura->CapturarCampo(ZPFldcod_tnom);
+}
+
+void TFrmNmPvinc::ZPFldcod_gproClick(rtl::TObject*) {
+  ComponerSQL(ZPFldcod_gpro, {"select cod_gpro,nom_gpro from nm_gprot "}, "where cod_empr = ",
+              ui::Application->Tag != 0);
+  Captura->CapturarCampo(ZPFldcod_gpro);
+}
+
+void TFrmNmPvinc::ZPFldcod_mdejClick(rtl::TObject*) {
+  ComponerSQL(ZPFldcod_mdej, {"select cod_mdej,nom_mdej from nm_mdeja "}, "where cod_empr = ",
+              ui::Application->Tag != 0);
+  Captura->CapturarCampo(ZPFldcod_mdej);
+}
+
+void TFrmNmPvinc::ZPFldcod_escaClick(rtl::TObject*) {
+  ComponerSQL(ZPFldcod_esca, {"select  cod_esca,nom_esca from nm_escar            ", "where   afe_nomi = 'S'"},
+              "and   cod_empr = ", ui::Application->Tag != 0);
+  Captura->CapturarCampo(ZPFldcod_esca);
+}
+
+void TFrmNmPvinc::SeleccionarDeLista(db::SClientDataSet* dataset, const std::string& campoCodigo,
+                                     const std::string& campoNombre, rtl::TStringList& codigos,
+                                     rtl::TStringList& items, bool& listaHecha, const std::string& campoContrato) {
+  if (!dataset->Active()) gnnorma::DtmGnLibre->ReConsultar(dataset, {rtl::Variant(static_cast<int>(Empresa()))});
+  if (!listaHecha) {
+    LlenarListas(*dataset, campoCodigo, campoNombre, codigos, items);
+    listaHecha = true;
+  }
+  db::SClientDataSet* contratos = DtmNmContr->QryNmContr;
+  if (dtsFrm->State() != db::dsEdit && dtsFrm->State() != db::dsInsert) contratos->Edit();
+  rtl::Variant resultado;
+  MostrarBusqueda(items, codigos, resultado);
+  if (!resultado.IsNull()) contratos->FieldByName(campoContrato)->SetValue(resultado);
+}
+
+void TFrmNmPvinc::DBEcod_cargDblClick(rtl::TObject*) {
+  SeleccionarDeLista(DtmNmContr->QryBusCarg, "cod_carg", "nom_carg", *LstCodigoCarg, *LstItemsCargo, gBoListaCargo,
+                     "cod_carg");
+}
+
+void TFrmNmPvinc::DBEcod_ccosDblClick(rtl::TObject*) {
+  SeleccionarDeLista(DtmNmContr->QryCenCost, "cod_ccos", "nom_ccos", *LstCodigoCost, *LstItemsCosto, gBoListaCentro,
+                     "cod_ccos");
+}
+
+void TFrmNmPvinc::DBEcod_gproDblClick(rtl::TObject*) {
+  SeleccionarDeLista(DtmNmContr->QryBusGrup, "cod_gpro", "nom_gpro", *LstCodigoProt, *LstItemsProto, gBoListaGrupo,
+                     "cod_gpro");
 }

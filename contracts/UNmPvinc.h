@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,24 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // "El Porcentaje de Invalidez no es un Valor Correcto". A text that is no number raises the
   // conversion error and stays as typed.
   void DBEditPORRUAFExit(rtl::TObject* Sender);
+
+  // The eight field pickers: each composes its SQL for the current company and opens the lookup
+  // dialog over it. The employee picker acts only while a new contract row is being inserted.
+  void ZPFldCod_EmplClick(rtl::TObject* Sender);
+  void ZPFldcod_cargClick(rtl::TObject* Sender);
+  void ZPFldcod_ccosClick(rtl::TObject* Sender);
+  void ZPFldcod_cenpClick(rtl::TObject* Sender);
+  void ZPFldcod_tnomClick(rtl::TObject* Sender);
+  void ZPFldcod_gproClick(rtl::TObject* Sender);
+  void ZPFldcod_mdejClick(rtl::TObject* Sender);
+  void ZPFldcod_escaClick(rtl::TObject* Sender);
+
+  // Double-clicks on the position, cost-centre and prototype-group edits: the selection dialog
+  // over the company's names (built once per company); the contract row enters edit before it
+  // shows, and a chosen code is written through the field's rule.
+  void DBEcod_cargDblClick(rtl::TObject* Sender);
+  void DBEcod_ccosDblClick(rtl::TObject* Sender);
+  void DBEcod_gproDblClick(rtl::TObject* Sender);
 
   // Every change dtsFrm reports for the contract row, after the master's own reaction: a field
   // (Field set) keeps the row's dependent fields and the save's marks in step with it; a row
@@ -369,6 +388,14 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // A choice in the selector: false when its text matches no item; otherwise the contract row
   // is in edit or insert state on return.
   bool EditarContrato(const ui::TComboBox* selector);
+
+  // Replaces the picker's SQL by the fixed lines and, under its guard, the company line.
+  void ComponerSQL(ctl::TZPField* picker, std::initializer_list<const char*> lineas, const char* prefijoEmpresa,
+                   bool conEmpresa);
+  // The selection dialog over one cached list pair, then the chosen code into the field.
+  void SeleccionarDeLista(db::SClientDataSet* dataset, const std::string& campoCodigo,
+                          const std::string& campoNombre, rtl::TStringList& codigos, rtl::TStringList& items,
+                          bool& listaHecha, const std::string& campoContrato);
 
   // The row notification's captions of the severance and holiday dates and its shift controls.
   void CaptionsYTurnos();
