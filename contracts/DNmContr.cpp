@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "contracts/UNmPvinc.h"
 #include "db/ClientDataSet.h"
+#include "db/DCOMConnection.h"
 #include "db/DataSource.h"
 #include "db/Field.h"
 #include "db/Registration.h"
@@ -19,6 +21,7 @@
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/StringList.h"
+#include "rtl/SysUtils.h"
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
 #include "ui/Dialogs.h"
@@ -107,6 +110,7 @@ std::any TDtmNmContr::FindMethod(const std::string& handlerName) {
   static const rtl::TPublished<TDtmNmContr> table{
       {"DataModuleCreate", &TDtmNmContr::DataModuleCreate},
       {"QryNmContrNewRecord", &TDtmNmContr::QryNmContrNewRecord},
+      {"QryNmContrBeforeEdit", &TDtmNmContr::QryNmContrBeforeEdit},
       {"QryNmContrAfterEdit", &TDtmNmContr::QryNmContrAfterEdit},
       {"QryNmContrAfterScroll", &TDtmNmContr::QryNmContrAfterScroll},
       {"QryNmContrCalcFields", &TDtmNmContr::QryNmContrCalcFields},
@@ -203,7 +207,7 @@ void TDtmNmContr::QryNmContrBeforePost(db::TDataSet* DataSet) {
 }
 
 void TDtmNmContr::ActualizaSueldos() {
-  const db::SClientDataSet& q = *QryNmContr;
+  db::SClientDataSet& q = *QryNmContr;
   const std::vector<rtl::Variant> valores{
       rtl::Variant(CodigoEmpresa()),
       rtl::Variant(0),
@@ -269,6 +273,277 @@ void TDtmNmContr::QryNmContrNewRecord(db::TDataSet* /*DataSet*/) {
   q.FieldByName("cod_pens")->SetAsInteger(0);
   q.FieldByName("csr_pamp")->SetAsInteger(0);
   q.FieldByName("cod_arbo")->SetValue(BuscarArbolActivo());
+}
+
+void TDtmNmContr::QryNmContrBeforeEdit(db::TDataSet* /*DataSet*/) {
+  db::SClientDataSet& q = *QryNmContr;
+  TContrato& r = RegistroContrato;
+  r.cod_empl = q.FieldByName("cod_empl")->AsFloat();
+  r.nro_cont = q.FieldByName("nro_cont")->AsString();
+  r.tip_cont = q.FieldByName("tip_cont")->AsString();
+  r.tip_remu = q.FieldByName("tip_remu")->AsString();
+  r.por_remu = static_cast<long double>(q.FieldByName("por_remu")->AsFloat());
+  r.man_turn = q.FieldByName("man_turn")->AsString();
+  r.rot_turn = q.FieldByName("rot_turn")->AsString();
+  r.cod_turn = static_cast<std::int16_t>(q.FieldByName("cod_turn")->AsInteger());
+  r.cod_gtur = static_cast<std::int16_t>(q.FieldByName("cod_gtur")->AsInteger());
+  r.tip_sala = q.FieldByName("tip_sala")->AsString();
+  r.fec_cont = q.FieldByName("fec_cont")->AsDateTime();
+  r.fec_ingr = q.FieldByName("fec_ingr")->AsDateTime();
+  r.fec_venc = q.FieldByName("fec_venc")->AsDateTime();
+  r.tip_rete = q.FieldByName("tip_rete")->AsString();
+  r.ind_sind = q.FieldByName("ind_sind")->AsString();
+  r.cod_carg = q.FieldByName("cod_carg")->AsString();
+  r.cod_esca = q.FieldByName("cod_esca")->AsString();
+  r.cod_cenp = static_cast<std::int16_t>(q.FieldByName("cod_cenp")->AsInteger());
+  r.cod_ccos = static_cast<std::int16_t>(q.FieldByName("cod_ccos")->AsInteger());
+  r.for_pago = q.FieldByName("for_pago")->AsString();
+  r.mar_tarj = q.FieldByName("mar_tarj")->AsString();
+  r.ind_acti = q.FieldByName("ind_acti")->AsString();
+  r.fec_nomb = q.FieldByName("fec_nomb")->AsDateTime();
+  r.res_nomb = q.FieldByName("res_nomb")->AsString();
+  r.fec_pose = q.FieldByName("fec_pose")->AsDateTime();
+  r.res_pose = q.FieldByName("res_pose")->AsString();
+  r.cod_mdej = q.FieldByName("cod_mdej")->AsString();
+  r.res_deja = q.FieldByName("res_deja")->AsString();
+  r.fec_deja = q.FieldByName("fec_deja")->AsDateTime();
+  r.cod_tnom = static_cast<std::int16_t>(q.FieldByName("cod_tnom")->AsInteger());
+  r.cod_gpro = static_cast<std::int16_t>(q.FieldByName("cod_gpro")->AsInteger());
+  r.tip_pens = q.FieldByName("tip_pens")->AsString();
+  r.reg_cesa = q.FieldByName("reg_cesa")->AsString();
+  r.fec_cesa = q.FieldByName("fec_cesa")->AsDateTime();
+  r.fec_vaca = q.FieldByName("fec_vaca")->AsDateTime();
+  r.fec_anti = q.FieldByName("fec_anti")->AsDateTime();
+  r.sue_basi = static_cast<long double>(q.FieldByName("sue_basi")->AsFloat());
+  r.fec_suel = q.FieldByName("fec_suel")->AsDateTime();
+  r.sue_ante = static_cast<long double>(q.FieldByName("sue_ante")->AsFloat());
+  r.con_fij1 = static_cast<long double>(q.FieldByName("con_fij1")->AsFloat());
+  r.fec_fij1 = q.FieldByName("fec_fij1")->AsDateTime();
+  r.ant_fij1 = static_cast<long double>(q.FieldByName("ant_fij1")->AsFloat());
+  r.con_fij2 = static_cast<long double>(q.FieldByName("con_fij2")->AsFloat());
+  r.fec_fij2 = q.FieldByName("fec_fij2")->AsDateTime();
+  r.ant_fij2 = static_cast<long double>(q.FieldByName("ant_fij2")->AsFloat());
+  r.con_fij3 = static_cast<long double>(q.FieldByName("con_fij3")->AsFloat());
+  r.fec_fij3 = q.FieldByName("fec_fij3")->AsDateTime();
+  r.ant_fij3 = static_cast<long double>(q.FieldByName("ant_fij3")->AsFloat());
+  r.cod_arbo = static_cast<std::int16_t>(q.FieldByName("cod_arbo")->AsInteger());
+  r.ide_arbo = q.FieldByName("ide_arbo")->AsString();
+  r.cod_niv1 = q.FieldByName("cod_niv1")->AsInteger();
+  r.cod_niv2 = q.FieldByName("cod_niv2")->AsInteger();
+  r.cod_niv3 = q.FieldByName("cod_niv3")->AsInteger();
+  r.cod_niv4 = q.FieldByName("cod_niv4")->AsInteger();
+  r.cod_niv5 = q.FieldByName("cod_niv5")->AsInteger();
+  r.cod_niv6 = q.FieldByName("cod_niv6")->AsInteger();
+  r.cod_niv7 = q.FieldByName("cod_niv7")->AsInteger();
+  r.rmt_nive = q.FieldByName("rmt_nive")->AsInteger();
+  r.obs_erva = q.FieldByName("obs_erva")->AsString();
+  r.fec_reso = q.FieldByName("fec_reso")->AsDateTime();
+  r.pen_tipo = static_cast<std::int16_t>(q.FieldByName("pen_tipo")->AsInteger());
+  r.cod_pens = static_cast<std::int16_t>(q.FieldByName("cod_pens")->AsInteger());
+  r.pen_comp = q.FieldByName("pen_comp")->AsString();
+  r.est_pens = q.FieldByName("est_pens")->AsString();
+  r.tip_coti = q.FieldByName("tip_cont")->AsString();
+  r.csr_pamp = static_cast<std::int16_t>(q.FieldByName("csr_pamp")->AsInteger());
+  r.por_ruaf = static_cast<long double>(q.FieldByName("POR_RUAF")->AsFloat());
+  r.mod_pens = static_cast<std::int16_t>(q.FieldByName("MOD_PENS")->AsInteger());
+}
+
+void TDtmNmContr::QryNmContrAfterPost(db::TDataSet* /*DataSet*/) {
+  db::SClientDataSet& q = *QryNmContr;
+  if (gBoInsercion || gBoHojaVida) {
+    QryUpHoja->Params().Items(0)->SetAsDateTime(q.FieldByName("fec_deja")->AsDateTime());
+    QryUpHoja->Params().Items(1)->SetAsInteger(CodigoEmpresa());
+    QryUpHoja->Params().Items(2)->SetAsFloat(q.FieldByName("cod_empl")->AsFloat());
+    QryUpHoja->Params().Items(3)->SetAsString(q.FieldByName("nro_cont")->AsString());
+    QryUpHoja->Execute();
+    try {
+      const auto valor = [&q](const char* campo) {
+        const rtl::Variant v = q.FieldByName(campo)->Value();
+        return v.IsEmptyOrNull() ? rtl::Variant::Null() : v;
+      };
+      std::vector<rtl::Variant> valores{
+          rtl::Variant(CodigoEmpresa()), rtl::Variant(0), rtl::Variant(gExCodEmpl), rtl::Variant(gStNroCont)};
+      for (const char* campo : {"tip_cont", "tip_remu", "tip_sala", "fec_cont", "fec_ingr", "fec_venc", "cod_carg",
+                                "cod_esca", "cod_cenp", "cod_ccos", "ind_acti", "fec_nomb", "res_nomb", "fec_pose",
+                                "res_pose", "cod_mdej", "res_deja", "fec_deja", "sue_basi", "fec_suel", "sue_ante"})
+        valores.push_back(valor(campo));
+      valores.push_back(rtl::Variant::Null());
+      for (const char* campo : {"cod_arbo", "ide_arbo", "cod_niv1", "cod_niv2", "cod_niv3", "cod_niv4", "cod_niv5",
+                                "cod_niv6", "cod_niv7", "rmt_nive"})
+        valores.push_back(valor(campo));
+      valores.push_back(rtl::Variant("MOVIMIENTO CONTRATOS"));
+      valores.push_back(rtl::Variant(CodiUsua()));
+      valores.push_back(rtl::Variant(rtl::Now()));
+      valores.push_back(rtl::Variant("A"));
+      try {
+        QryBiHvint->AppendRecord(valores);
+      } catch (...) {
+        // A pending row would be posted by the next append.
+        if (QryBiHvint->Active()) QryBiHvint->Cancel();
+        throw;
+      }
+    } catch (const std::exception&) {
+      gBoHojaVida = false;
+      throw rtl::Exception("Problemas Insertando Registro en Hoja de Vida Interna!!!!");
+    }
+  }
+  gBoHojaVida = false;
+  try {
+    if (QryPnNorua->Active()) QryPnNorua->Close();
+    QryPnNorua->Open();
+    NovedadCambioPension();
+    NovedadSuspension();
+    NovedadRetiro();
+    NovedadReactivacion();
+  } catch (const std::exception&) {
+    // News are a by-product of the save: a failure ends them without troubling the user.
+    if (QryPnNorua->Active() && QryPnNorua->State() == db::dsInsert) QryPnNorua->Cancel();
+  }
+}
+
+rtl::TDateTime TDtmNmContr::FechaNovedad() const {
+  const rtl::TDateTime fila = QryNmContr->FieldByName("fec_deja")->AsDateTime();
+  return fila.value == RegistroContrato.fec_deja.value ? rtl::Date() : fila;
+}
+
+void TDtmNmContr::BorrarNovedadMes(const std::string& codigo) {
+  int anio = 0, mes = 0, dia = 0;
+  rtl::DecodeDate(FechaNovedad(), anio, mes, dia);
+  db::SClientDataSet& q = *QryNmContr;
+  gnnorma::DtmGnLibre->ReConsultar(QryExisPnNorua,
+                                   {rtl::Variant(CodigoEmpresa()), rtl::Variant(q.FieldByName("cod_empl")->AsFloat()),
+                                    rtl::Variant(q.FieldByName("nro_cont")->AsString()), rtl::Variant(codigo)});
+  if (QryExisPnNorua->IsEmpty()) return;
+  QryExisPnNorua->First();
+  while (!QryExisPnNorua->Eof()) {
+    int a = 0, m = 0, d = 0;
+    rtl::DecodeDate(QryExisPnNorua->FieldByName("FEC_NOVE")->AsDateTime(), a, m, d);
+    if (a == anio && m == mes) {
+      if (QryTemporal->Active()) QryTemporal->Close();
+      // Built from two integers only, so no text of the user reaches the statement.
+      QryTemporal->SQL().SetText(" DELETE FROM PN_NORUA  WHERE (COD_EMPR = " + std::to_string(CodigoEmpresa()) +
+                                 ") AND " + " (RMT_NORU = " +
+                                 std::to_string(QryExisPnNorua->FieldByName("RMT_NORU")->AsInteger()) + ") ");
+      QryTemporal->Execute();
+    }
+    QryExisPnNorua->Next();
+  }
+}
+
+void TDtmNmContr::LlenarNovedadRuaf() {
+  db::SClientDataSet& q = *QryNmContr;
+  db::SClientDataSet& e = *QryDatEmpl;
+  db::SClientDataSet& n = *QryPnNorua;
+  e.Close();
+  e.Params().Items(0)->SetAsSmallInt(static_cast<int16_t>(CodigoEmpresa()));
+  e.Params().Items(1)->SetAsFloat(q.FieldByName("cod_empl")->AsFloat());
+  e.Open();
+  const auto texto = [](db::SClientDataSet& d, const char* campo) { return d.FieldByName(campo)->AsString(); };
+  const auto entero = [](db::SClientDataSet& d, const char* campo) { return d.FieldByName(campo)->AsInteger(); };
+  n.FieldByName("ACT_USUA")->SetAsString(CodiUsua());
+  std::vector<rtl::Variant> sinArgumentos;
+  const rtl::Variant fechaServidor = FrmNmPvinc->DCOMCnction->CallMethod("BuscarFechaServidor", sinArgumentos);
+  n.FieldByName("ACT_HORA")->SetAsDateTime(rtl::TDateTime(fechaServidor.AsFloat()));
+  n.FieldByName("ACT_ESTA")->SetAsString("A");
+  n.FieldByName("COD_EMPR")->SetAsInteger(CodigoEmpresa());
+  n.FieldByName("RMT_NORU")->SetAsInteger(0);
+  n.FieldByName("COD_EMPL")->SetAsFloat(q.FieldByName("cod_empl")->AsFloat());
+  n.FieldByName("NRO_CONT")->SetAsString(texto(q, "nro_cont"));
+  n.FieldByName("FEC_PAGO")->SetAsDateTime(q.FieldByName("fec_suel")->AsDateTime());
+  n.FieldByName("FEC_NOVE")->SetAsDateTime(FechaNovedad());
+  n.FieldByName("TIP_DOCU")->SetAsString(texto(e, "TIP_DOCU"));
+  n.FieldByName("APE_EMPL")->SetAsString(texto(q, "DtfApeEmpl"));
+  n.FieldByName("NOM_EMPL")->SetAsString(texto(q, "DtfNomEmpl"));
+  n.FieldByName("PAI_RESI")->SetAsInteger(entero(e, "PAI_RESI"));
+  n.FieldByName("DTO_RESI")->SetAsInteger(entero(e, "DTO_RESI"));
+  n.FieldByName("MPI_RESI")->SetAsInteger(entero(e, "MPI_RESI"));
+  n.FieldByName("PEN_TIPO")->SetAsInteger(entero(q, "pen_tipo"));
+  n.FieldByName("SUE_BASI")->SetAsFloat(q.FieldByName("sue_basi")->AsFloat());
+  const int paisResidencia = entero(e, "PAI_RESI");
+  n.FieldByName("RES_EXTE")->SetAsString(paisResidencia <= 0 || paisResidencia == 169 ? "N" : "S");
+  n.FieldByName("PAG_EXTE")->SetAsString(texto(e, "PAG_EXTE"));
+  n.FieldByName("CRE_PENS")->SetAsString(texto(q, "cod_mdej"));
+  n.FieldByName("SEX_EMPL")->SetAsString(texto(e, "SEX_EMPL"));
+  if (!e.FieldByName("FEC_NACI")->IsNull())
+    n.FieldByName("FEC_NACI")->SetAsDateTime(e.FieldByName("FEC_NACI")->AsDateTime());
+  n.FieldByName("PAI_NACI")->SetAsInteger(entero(e, "PAI_NACI"));
+  n.FieldByName("DTO_NACI")->SetAsInteger(entero(e, "DTO_NACI"));
+  n.FieldByName("MPI_NACI")->SetAsInteger(entero(e, "MPI_NACI"));
+  n.FieldByName("COD_PENS")->SetAsInteger(entero(q, "cod_pens"));
+  n.FieldByName("NRO_RESO")->SetAsString(texto(q, "res_deja"));
+  if (!q.FieldByName("fec_reso")->IsNull() && q.FieldByName("fec_reso")->AsDateTime().value > 0)
+    n.FieldByName("FEC_RESO")->SetAsDateTime(q.FieldByName("fec_reso")->AsDateTime());
+  n.FieldByName("PEN_COMP")->SetAsString(texto(q, "pen_comp"));
+  n.FieldByName("MOD_PENS")->SetAsInteger(entero(q, "MOD_PENS"));
+  if (!e.FieldByName("FEC_FALL")->IsNull() && e.FieldByName("FEC_FALL")->AsDateTime().value > 0)
+    n.FieldByName("FEC_FALL")->SetAsDateTime(e.FieldByName("FEC_FALL")->AsDateTime());
+  n.FieldByName("CSR_PAMP")->SetAsInteger(entero(q, "csr_pamp"));
+}
+
+template <class Propios>
+void TDtmNmContr::EscribirNovedad(const std::string& codigo, Propios propios) {
+  BorrarNovedadMes(codigo);
+  QryPnNorua->Close();
+  QryPnNorua->Open();
+  QryPnNorua->Insert();
+  try {
+    LlenarNovedadRuaf();
+    propios();
+    QryPnNorua->FieldByName("COD_NOVE")->SetAsString(codigo);
+    QryPnNorua->Post();
+  } catch (...) {
+    // A news row whose writing failed is never posted.
+    if (QryPnNorua->State() == db::dsInsert) QryPnNorua->Cancel();
+    throw;
+  }
+}
+
+void TDtmNmContr::NovedadCambioPension() {
+  db::SClientDataSet& q = *QryNmContr;
+  const TContrato& r = RegistroContrato;
+  const bool cambio = q.FieldByName("pen_tipo")->AsInteger() != r.pen_tipo ||
+                      q.FieldByName("cod_pens")->AsInteger() != r.cod_pens ||
+                      q.FieldByName("res_deja")->AsString() != r.res_deja ||
+                      q.FieldByName("fec_reso")->AsDateTime().value != r.fec_reso.value ||
+                      q.FieldByName("pen_comp")->AsString() != r.pen_comp ||
+                      q.FieldByName("MOD_PENS")->AsInteger() != r.mod_pens;
+  if (!cambio) return;
+  // The fill already wrote these fields from the same row.
+  EscribirNovedad("N03", [] {});
+}
+
+void TDtmNmContr::NovedadSuspension() {
+  db::SClientDataSet& q = *QryNmContr;
+  const int causa = q.FieldByName("csr_pamp")->AsInteger();
+  if (causa == RegistroContrato.csr_pamp || q.FieldByName("est_pens")->AsString() != "S" || causa < 1 || causa > 7)
+    return;
+  EscribirNovedad("N06", [] {});
+}
+
+void TDtmNmContr::NovedadRetiro() {
+  db::SClientDataSet& q = *QryNmContr;
+  const std::string indicador = q.FieldByName("ind_acti")->AsString();
+  if (indicador == RegistroContrato.ind_acti || indicador != "I") return;
+  try {
+    const std::string motivo = q.FieldByName("cod_mdej")->AsString();
+    const int numero = rtl::StrToInt(motivo);
+    if (numero <= 1000 || numero >= 2000) return;
+    const std::string cola = motivo.substr(motivo.size() - 2);
+    const int credito = rtl::StrToInt(cola);
+    EscribirNovedad("N07", [this, credito] {
+      QryPnNorua->FieldByName("CRE_PENS")->SetAsString(std::to_string(credito));
+    });
+  } catch (const std::exception&) {
+    // A motive that is no number, or a failure writing this news, leaves the other news to run.
+  }
+}
+
+void TDtmNmContr::NovedadReactivacion() {
+  db::SClientDataSet& q = *QryNmContr;
+  const int causa = q.FieldByName("csr_pamp")->AsInteger();
+  if (causa == RegistroContrato.csr_pamp || q.FieldByName("est_pens")->AsString() != "A" || causa < 8 || causa > 12)
+    return;
+  EscribirNovedad("N08", [] {});
 }
 
 void TDtmNmContr::QryNmContrAfterEdit(db::TDataSet* /*DataSet*/) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "forms/GlobalRoots.h"
+#include "rtl/DateTime.h"
 #include "rtl/Variant.h"
 #include "ui/DataModule.h"
 
@@ -19,6 +21,89 @@ class TIntegerField;
 class TSmallintField;
 class TStringField;
 }  // namespace db
+
+// A contract row as it stood when its edit began; fields without a source keep their zero.
+struct TContrato {
+  double cod_empl = 0;
+  std::string nro_cont;
+  std::string tip_cont;
+  std::string tip_remu;
+  long double por_remu = 0;
+  std::string man_turn;
+  std::string rot_turn;
+  std::int16_t cod_turn = 0;
+  std::int16_t cod_gtur = 0;
+  std::string tip_sala;
+  rtl::TDateTime fec_cont;
+  rtl::TDateTime fec_ingr;
+  rtl::TDateTime fec_venc;
+  std::string tip_rete;
+  std::string ind_sind;
+  std::string cod_carg;
+  std::string cod_esca;
+  std::int16_t cod_cenp = 0;
+  std::int16_t cod_ccos = 0;
+  std::string for_pago;
+  std::string mar_tarj;
+  std::string ind_acti;
+  rtl::TDateTime fec_nomb;
+  std::string res_nomb;
+  rtl::TDateTime fec_pose;
+  std::string res_pose;
+  std::string cod_mdej;
+  std::string res_deja;
+  rtl::TDateTime fec_deja;
+  std::int16_t cod_tnom = 0;
+  std::int16_t cod_gpro = 0;
+  std::string tip_pens;
+  std::string reg_cesa;
+  rtl::TDateTime fec_cesa;
+  rtl::TDateTime fec_vaca;
+  rtl::TDateTime fec_anti;
+  long double sue_basi = 0;
+  rtl::TDateTime fec_suel;
+  long double sue_ante = 0;
+  long double con_fij1 = 0;
+  rtl::TDateTime fec_fij1;
+  long double ant_fij1 = 0;
+  long double con_fij2 = 0;
+  rtl::TDateTime fec_fij2;
+  long double ant_fij2 = 0;
+  long double con_fij3 = 0;
+  rtl::TDateTime fec_fij3;
+  long double ant_fij3 = 0;
+  std::int16_t cod_arbo = 0;
+  std::string ide_arbo;
+  std::int32_t cod_niv1 = 0;
+  std::int32_t cod_niv2 = 0;
+  std::int32_t cod_niv3 = 0;
+  std::int32_t cod_niv4 = 0;
+  std::int32_t cod_niv5 = 0;
+  std::int32_t cod_niv6 = 0;
+  std::int32_t cod_niv7 = 0;
+  std::int32_t rmt_nive = 0;
+  std::string obs_erva;
+  std::int32_t rmt_imag = 0;
+  std::int32_t cod_area = 0;
+  std::string fol_cont;
+  std::string com_felx;
+  long double val_comp = 0;
+  long double cod_ferp = 0;
+  rtl::TDateTime fec_reso;
+  std::int16_t pen_tipo = 0;
+  std::int16_t cod_pens = 0;
+  std::string pen_comp;
+  std::string est_pens;
+  std::string tip_coti;
+  std::int32_t cas_cont = 0;
+  std::int32_t rmt_plan = 0;
+  std::int16_t csr_pamp = 0;
+  long double por_ruaf = 0;
+  rtl::TDateTime fec_revi;
+  std::string cod_care;
+  std::int16_t dia_conf = 0;
+  std::int16_t mod_pens = 0;
+};
 
 // The contract data module: the contract row, its details and the lists it is checked against.
 // Every dataset reads from and posts to a provider over the contract form's connection, which
@@ -36,6 +121,14 @@ class TDtmNmContr : public ui::TDataModule {
   void DataModuleCreate(rtl::TObject* Sender);
   // Defaults of a new contract row, written with automatic calculation off.
   void QryNmContrNewRecord(db::TDataSet* DataSet);
+  // Copies the contract row into RegistroContrato as an edit begins; writes and checks nothing.
+  void QryNmContrBeforeEdit(db::TDataSet* DataSet);
+  // The copy taken when the last edit of a contract row began.
+  const TContrato& ContratoAntesDeEditar() const { return RegistroContrato; }
+  // Records the posted contract in the internal résumé (after an insert or a résumé change) and
+  // writes its pension news. Bound to no event: saving a contract does not run it. Raises when the
+  // résumé row cannot be written; a failure among the news ends them silently.
+  void QryNmContrAfterPost(db::TDataSet* DataSet);
   // Audit stamps of a contract row that has just entered edit.
   void QryNmContrAfterEdit(db::TDataSet* DataSet);
   // The current contract changed: its variables are reopened and the pension combos follow it.
@@ -379,6 +472,22 @@ class TDtmNmContr : public ui::TDataModule {
   // The salary history of the post in progress was written; the salary-change mark is cleared
   // only once the contract row has reached the database with it.
   bool historicoPorConfirmar_ = false;
+  // Pension news of the posted row against the copy taken as its edit began.
+  void NovedadCambioPension();
+  void NovedadSuspension();
+  void NovedadRetiro();
+  void NovedadReactivacion();
+  // Fills the news row QryPnNorua holds in insert state, all but COD_NOVE and COD_EMPA.
+  void LlenarNovedadRuaf();
+  // Removes the contract's stored news of that code dated in the month of the novelty date.
+  void BorrarNovedadMes(const std::string& codigo);
+  // Today when the row's fec_deja is as it stood before the edit; that fec_deja otherwise.
+  rtl::TDateTime FechaNovedad() const;
+  // Clears the removals, inserts, fills, lets the routine write its own fields, and posts.
+  template <class Propios>
+  void EscribirNovedad(const std::string& codigo, Propios propios);
+  // The contract row as its last edit began.
+  TContrato RegistroContrato;
   // Tells the module when the contract row leaves edit or insert; owned here, not a component.
   std::unique_ptr<db::TDataSource> vigiaContrato_;
 
