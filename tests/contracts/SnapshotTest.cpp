@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DNmContrFixture.h"
 #include "contracts/DNmContr.h"
 #include "db/ClientDataSet.h"
 #include "db/Field.h"
+#include "gnnorma/Ugnlibre.h"
 #include "rtl/DateTime.h"
 #include "rtl/Variant.h"
 
@@ -162,6 +164,150 @@ TEST_F(SnapshotTest, ACancelKeepsTheCopyAndAnInsertLeavesItAlone) {
   EXPECT_EQ(Copy().cod_empl, kEmployee);
   EXPECT_EQ(Copy().nro_cont, nroAntes);
   Contracts().Cancel();
+}
+
+// The after-post step over the demo database: the row as it stood is copied by an edit that is
+// cancelled, the contract is then changed straight in the database and reread, and the routine,
+// which no event runs, is called directly.
+class AfterPostTest : public SnapshotTest {
+ protected:
+  void SetUp() override {
+    SnapshotTest::SetUp();
+    SelectCompany(1);
+    gnnorma::DtmGnLibre->ReConsultar(DtmNmContr->QryBiHvint, {rtl::Variant(1)});
+  }
+  // The contract as it stands in the database becomes the copy; then `change` is stored and reread.
+  void CopyThenChange(const std::string& before, const std::string& change) {
+    Update(before);
+    Reread();
+    Contracts().Edit();
+    Contracts().Cancel();
+    Update(change);
+    Reread();
+  }
+  void Update(const std::string& set) {
+    if (!set.empty())
+      db.Run("UPDATE nm_contr SET " + set + " WHERE cod_empr = 1 AND cod_empl = 10007920 AND nro_cont = '1'");
+  }
+  void Reread() {
+    Contracts().Close();
+    OpenContracts();
+    ASSERT_TRUE(Contracts().Locate("cod_empl;nro_cont",
+                                   rtl::Variant::ArrayOf({rtl::Variant(kEmployee), rtl::Variant("1")})));
+  }
+  // The codes of the stored news, in code order.
+  std::string News() const {
+    auto rows = db.Rows("SELECT ifnull(group_concat(COD_NOVE, ','), '') FROM (SELECT COD_NOVE FROM PN_NORUA ORDER BY COD_NOVE)");
+    return rows.at(0).at(0).text;
+  }
+  std::string NewsValue(const char* column, const char* code) const {
+    return db.Rows(std::string("SELECT ifnull(CAST(") + column + " AS TEXT), 'Null') FROM PN_NORUA WHERE COD_NOVE = '" +
+                   code + "'")
+        .at(0)
+        .at(0)
+        .text;
+  }
+};
+
+TEST_F(AfterPostTest, EachNewsIsWrittenOnlyWhenItsConditionHolds) {
+  struct Case {
+    const char* before;
+    const char* after;
+    const char* news;
+  };
+  const Case cases[] = {
+      {"fec_reso = NULL", "fec_reso = '2025-05-05'", "N03"},
+      {"fec_reso = NULL", "", ""},  // an empty resolution date equals the empty copy
+      {"pen_tipo = 1", "pen_tipo = 2", "N03"},
+      {"res_deja = 'ab'", "res_deja = 'AB'", "N03"},
+      {"est_pens = 'S', csr_pamp = 0", "csr_pamp = 7", "N06"},
+      {"est_pens = 'S', csr_pamp = 0", "csr_pamp = 8", ""},
+      {"est_pens = 'A', csr_pamp = 0", "csr_pamp = 8", "N08"},
+      {"est_pens = 'A', csr_pamp = 0", "csr_pamp = 12", "N08"},
+      {"est_pens = 'A', csr_pamp = 0", "csr_pamp = 13", ""},
+      {"est_pens = 'A', csr_pamp = 9", "", ""},
+      {"ind_acti = 'A'", "ind_acti = 'I', cod_mdej = '1001'", "N07"},
+      {"ind_acti = 'A'", "ind_acti = 'I', cod_mdej = '1000'", ""},
+      {"ind_acti = 'A'", "ind_acti = 'I', cod_mdej = '2000'", ""},
+      // A motive with letters writes no N07, and the reactivation is still looked at.
+      {"ind_acti = 'A', est_pens = 'A', csr_pamp = 0", "ind_acti = 'I', cod_mdej = '10X1', csr_pamp = 10", "N08"},
+      {"ind_acti = 'I', cod_mdej = '1001'", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+    db.Run("DELETE FROM PN_NORUA");
+    CopyThenChange(c.before, c.after);
+    DtmNmContr->QryNmContrAfterPost(nullptr);
+    EXPECT_EQ(News(), c.news);
+  }
+}
+
+TEST_F(AfterPostTest, RetirementNewsCarriesTheMotivesLastTwoDigits) {
+  for (const auto& [motive, credit] : std::vector<std::pair<std::string, std::string>>{{"1001", "1"}, {"1999", "99"}}) {
+    db.Run("DELETE FROM PN_NORUA");
+    CopyThenChange("ind_acti = 'A'", "ind_acti = 'I', cod_mdej = '" + motive + "'");
+    DtmNmContr->QryNmContrAfterPost(nullptr);
+    EXPECT_EQ(NewsValue("trim(CRE_PENS)", "N07"), credit) << motive;
+  }
+}
+
+TEST_F(AfterPostTest, ASecondRunInTheMonthReplacesTheFirstAndKeepsThePreviousMonth) {
+  // Unchanged fec_deja: the news is dated today, and this month's earlier news goes.
+  CopyThenChange("pen_tipo = 1", "pen_tipo = 2");
+  DtmNmContr->QryNmContrAfterPost(nullptr);
+  DtmNmContr->QryNmContrAfterPost(nullptr);
+  EXPECT_EQ(News(), "N03");
+  // fec_deja moved to an earlier month: the row carries it and the removal looks at that month.
+  CopyThenChange("fec_deja = '2005-01-01'", "fec_deja = '2025-11-20', pen_tipo = 3");
+  DtmNmContr->QryNmContrAfterPost(nullptr);
+  EXPECT_EQ(News(), "N03,N03");
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM PN_NORUA WHERE FEC_NOVE LIKE '2025-11-20%'"), 1);
+}
+
+TEST_F(AfterPostTest, TheResumeRowIsClosedAndAppendedOnlyWhenMarked) {
+  CopyThenChange("", "");
+  DtmNmContr->gBoInsercion = false;
+  DtmNmContr->gBoHojaVida = false;
+  DtmNmContr->QryNmContrAfterPost(nullptr);
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM bi_hvint"), 0);
+
+  DtmNmContr->gStNroCont = "1";
+  DtmNmContr->gExCodEmpl = kEmployee;
+  for (int run = 0; run < 2; ++run) {
+    DtmNmContr->gBoHojaVida = true;
+    DtmNmContr->QryNmContrAfterPost(nullptr);
+    EXPECT_FALSE(DtmNmContr->gBoHojaVida);
+  }
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM bi_hvint WHERE cod_empl = 10007920 AND ind_acti = 'A'"), 1);
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM bi_hvint WHERE cod_empl = 10007920 AND ind_acti = 'I'"), 1);
+}
+
+TEST_F(AfterPostTest, SavingAContractWritesNeitherResumeNorNews) {
+  Reread();
+  Contracts().Edit();
+  Contracts().FieldByName("fec_reso")->SetAsDateTime(rtl::EncodeDate(2025, 5, 5));
+  DtmNmContr->gBoHojaVida = true;
+  Contracts().Post();
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM bi_hvint"), 0);
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM PN_NORUA"), 0);
+}
+
+TEST_F(AfterPostTest, TheNewsRowTakesTheEmployeesResidenceAndDates) {
+  struct Case {
+    const char* residence;
+    const char* abroad;
+  };
+  for (const Case& c : {Case{"169", "N"}, Case{"0", "N"}, Case{"NULL", "N"}, Case{"57", "S"}}) {
+    db.Run("DELETE FROM PN_NORUA");
+    db.Run(std::string("UPDATE bi_emple SET PAI_RESI = ") + c.residence +
+           ", FEC_FALL = NULL WHERE cod_empr = 1 AND cod_empl = 10007920");
+    CopyThenChange("pen_tipo = 1, fec_reso = NULL", "pen_tipo = 2");
+    DtmNmContr->QryNmContrAfterPost(nullptr);
+    EXPECT_EQ(NewsValue("RES_EXTE", "N03"), c.abroad) << c.residence;
+    EXPECT_EQ(NewsValue("FEC_RESO", "N03"), "Null");
+    EXPECT_EQ(NewsValue("FEC_FALL", "N03"), "Null");
+    EXPECT_EQ(NewsValue("ACT_ESTA", "N03"), "A");
+  }
 }
 
 }  // namespace
