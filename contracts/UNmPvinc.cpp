@@ -95,6 +95,14 @@ std::any TFrmNmPvinc::FindMethod(const std::string& handlerName) {
       {"CmbModPensChange", &TFrmNmPvinc::CmbModPensChange},
       {"DBEditPORRUAFExit", &TFrmNmPvinc::DBEditPORRUAFExit},
       {"dtsFrmDataChange", &TFrmNmPvinc::dtsFrmDataChange},
+      {"dtsFrmStateChange", &TFrmNmPvinc::dtsFrmStateChange},
+      {"DBGFrmColExit", &TFrmNmPvinc::DBGFrmColExit},
+      {"DBGFrmEditButtonClick", &TFrmNmPvinc::DBGFrmEditButtonClick},
+      {"DBCB2Click", &TFrmNmPvinc::DBCB2Click},
+      {"DBCB3Click", &TFrmNmPvinc::DBCB3Click},
+      {"DBRG3Click", &TFrmNmPvinc::DBRG3Click},
+      {"GB3Enter", &TFrmNmPvinc::GB3Enter},
+      {"DBEdit2Exit", &TFrmNmPvinc::DBEdit2Exit},
       {"ZPFldCod_EmplClick", &TFrmNmPvinc::ZPFldCod_EmplClick},
       {"ZPFldcod_cargClick", &TFrmNmPvinc::ZPFldcod_cargClick},
       {"ZPFldcod_ccosClick", &TFrmNmPvinc::ZPFldcod_ccosClick},
@@ -503,6 +511,215 @@ void TFrmNmPvinc::ActualizarSueldosDeCargo() {
     Asignar(CampoContrato(c.campoFecha), c.fecha);
   }
   dm.gBoCambioSueldo = true;
+}
+
+bool TFrmNmPvinc::Editando() const {
+  return dtsFrm->State() == db::dsEdit || dtsFrm->State() == db::dsInsert;
+}
+
+int16_t PosicionColumna(const std::string& nombre) {
+  ui::TDBGridColumns& columnas = FrmNmPvinc->DBGFrm->Columns();
+  // Items raises past the last column, so an unknown name never loops.
+  for (int16_t i = 0;; ++i)
+    if (columnas.Items(i)->FieldName() == nombre) return i;
+}
+
+void TFrmNmPvinc::DBGfrmColumnshab() {
+  for (const char* nombre : {"nro_cont", "cod_empl", "DtfNomEmpl", "DtfApeEmpl", "DtfCodInte"}) {
+    posi = PosicionColumna(nombre);
+    DBGFrm->Columns().Items(posi)->SetColor(ui::clInfoBk);
+  }
+  for (ui::TDBEdit* edit : {DBEnro_cont, DBEcod_empl, DBEDtfNomEmpl, DBEDtfApeEmpl, DBEDtfCodInte})
+    edit->SetColor(ui::clWindow);
+}
+
+void TFrmNmPvinc::DBGfrmColumnsDes() {
+  for (const char* nombre : {"nro_cont", "cod_empl", "DtfNomEmpl", "DtfApeEmpl", "DtfCodInte"}) {
+    posi = PosicionColumna(nombre);
+    DBGFrm->Columns().Items(posi)->SetColor(ui::clSilver);
+  }
+  for (ui::TDBEdit* edit : {DBEnro_cont, DBEcod_empl, DBEDtfNomEmpl, DBEDtfApeEmpl, DBEDtfCodInte})
+    edit->SetColor(ui::clSilver);
+}
+
+void TFrmNmPvinc::Habilitar() {
+  DBEcod_empl->SetEnabled(true);
+  DBEnro_cont->SetEnabled(true);
+  for (const char* nombre : {"nro_cont", "DtfNomEmpl", "DtfCodInte", "cod_empl"}) {
+    posi = PosicionColumna(nombre);
+    DBGFrm->Columns().Items(posi)->SetReadOnly(false);
+  }
+}
+
+void TFrmNmPvinc::DesHabilitar() {
+  DBEcod_empl->SetEnabled(false);
+  DBEnro_cont->SetEnabled(false);
+  for (const char* nombre : {"DtfNomEmpl", "cod_empl", "nro_cont", "DtfCodInte"}) {
+    posi = PosicionColumna(nombre);
+    DBGFrm->Columns().Items(posi)->SetReadOnly(true);
+  }
+}
+
+void TFrmNmPvinc::Habcol(const std::string& NomField) {
+  posi = PosicionColumna(NomField);
+  ui::TColumn* columna = DBGFrm->Columns().Items(posi);
+  columna->SetColor(ui::clInfoBk);
+  columna->SetReadOnly(false);
+}
+
+void TFrmNmPvinc::Descol(const std::string& NomField) {
+  posi = PosicionColumna(NomField);
+  ui::TColumn* columna = DBGFrm->Columns().Items(posi);
+  columna->SetColor(ui::clSilver);
+  columna->SetReadOnly(true);
+}
+
+void TFrmNmPvinc::Clscol(const std::string& NomField) {
+  posi = PosicionColumna(NomField);
+  if (Editando()) CampoContrato(NomField.c_str())->Clear();
+}
+
+void TFrmNmPvinc::dtsFrmStateChange(rtl::TObject* /*Sender*/) {
+  switch (dtsFrm->State()) {
+    case db::dsInsert:
+      DBGfrmColumnshab();
+      Habilitar();
+      TreeView1->Items().Clear();
+      ListaNivNodos->clear();
+      listaRmtAnive->Clear();
+      DtmNmContr->gBoHojaVida = false;
+      break;
+    case db::dsEdit:
+      DBGfrmColumnsDes();
+      DesHabilitar();
+      DtmNmContr->gBoHojaVida = false;
+      break;
+    case db::dsInactive:
+    case db::dsBrowse:
+      DBGfrmColumnshab();
+      DesHabilitar();
+      break;
+    default:
+      break;
+  }
+}
+
+void TFrmNmPvinc::DBGFrmColExit(rtl::TObject* /*Sender*/) {
+  if (!Editando()) return;
+  db::TField* campo = DBGFrm->SelectedField();
+  if (!campo) return;
+  const std::string nombre = campo->FieldName();
+  auto valor = [this](const char* columna) {
+    posi = PosicionColumna(columna);
+    return CampoContrato(columna)->AsString();
+  };
+  if (nombre == "ind_acti") {
+    const std::string actividad = valor("ind_acti");
+    if (actividad == "I" || actividad == "R") {
+      for (const char* c : {"res_deja", "fec_deja", "cod_mdej", "DtfMotDeja"}) Habcol(c);
+    } else {
+      for (const char* c : {"DtfMotDeja", "res_deja", "fec_deja", "cod_mdej"}) Descol(c);
+      for (const char* c : {"res_deja", "fec_deja", "cod_mdej"}) Clscol(c);
+    }
+  } else if (nombre == "man_turn") {
+    if (valor("man_turn") == "S") {
+      Habcol("rot_turn");
+    } else {
+      for (const char* c : {"rot_turn", "cod_turn", "cod_gtur"}) Descol(c);
+      Clscol("cod_gtur");
+      Clscol("cod_turn");
+      CampoContrato("rot_turn")->SetAsString("N");
+    }
+  } else if (nombre == "rot_turn") {
+    const std::string rotacion = valor("rot_turn");
+    Clscol("cod_gtur");
+    Clscol("cod_turn");
+    if (rotacion == "S") {
+      Habcol("cod_gtur");
+      Descol("cod_turn");
+    } else {
+      Habcol("cod_turn");
+      Descol("cod_gtur");
+    }
+  } else if (nombre == "cod_empl") {
+    if (DBEDtfNomEmpl->Text().empty() && CampoContrato("cod_empl")->AsFloat() > 0)
+      throw rtl::Exception("No Existe Empleado asociado a esta Identificación!!!");
+  }
+}
+
+void TFrmNmPvinc::DBGFrmEditButtonClick(rtl::TObject* /*Sender*/) {
+  db::TField* campo = DBGFrm->SelectedField();
+  if (!campo) return;
+  const std::pair<const char*, ctl::TZqFecha*> selectores[] = {
+      {"fec_ingr", ZqFecha2}, {"fec_venc", ZqFecha1},  {"fec_cont", ZqFecha3},  {"fec_nomb", ZqFecha6},
+      {"fec_pose", ZqFecha5}, {"fec_deja", ZqFecha4},  {"fec_suel", ZqFecha10}, {"fec_vaca", ZqFecha8},
+      {"fec_cesa", ZqFecha7}, {"fec_anti", ZqFecha9},  {"fec_fij1", ZqFecha11}, {"fec_fij2", ZqFecha12},
+      {"fec_fij3", ZqFecha13}};
+  for (const auto& [nombre, selector] : selectores) {
+    if (campo->FieldName() != nombre) continue;
+    selector->Click();
+    return;
+  }
+}
+
+void TFrmNmPvinc::DBCB2Click(rtl::TObject* /*Sender*/) {
+  if (DBCB2->State() == ui::cbChecked) {
+    DBCB3->SetEnabled(true);
+    ActivarControlesTurnos();
+    return;
+  }
+  if (Editando()) {
+    CampoContrato("rot_turn")->SetAsString("N");
+    CampoContrato("cod_turn")->Clear();
+    CampoContrato("cod_gtur")->Clear();
+  }
+  DBCB3->SetEnabled(false);
+  DesActivarControlesTurnos();
+  DesActivarControlesRotacion();
+}
+
+void TFrmNmPvinc::DBCB3Click(rtl::TObject* /*Sender*/) {
+  if (!Editando()) return;
+  CampoContrato("cod_turn")->Clear();
+  CampoContrato("cod_gtur")->Clear();
+  if (DBCB3->State() == ui::cbChecked) {
+    ActivarControlesRotacion();
+    DesActivarControlesTurnos();
+  } else {
+    DesActivarControlesRotacion();
+    ActivarControlesTurnos();
+  }
+}
+
+void TFrmNmPvinc::DBRG3Click(rtl::TObject* /*Sender*/) {
+  const int item = DBRG3->ItemIndex();
+  if (item != 0 && item != 3) {
+    DBEres_deja->SetEnabled(true);
+    DBEcod_mdej->SetEnabled(true);
+    for (ui::TDBEdit* edit : {DBEfec_deja, DBEres_deja, DBEcod_mdej}) edit->SetColor(ui::clWindow);
+  }
+  if (item == 3) {
+    Label24->SetCaption("Fecha Pensión");
+    Label25->SetCaption("Fecha Mesada Ad");
+  } else {
+    Label24->SetCaption("Fecha Cesantias");
+    Label25->SetCaption("Fecha Vacaciones");
+  }
+}
+
+void TFrmNmPvinc::VerActi() {
+  if (DBRG3->ItemIndex() >= 0) return;
+  ui::MessageDlg("Indicador de Actividad no ha sido Seleccionado!!!", ui::mtError, ui::TMsgDlgButtons{ui::mbOK});
+  DBRG3->SetFocus();
+}
+
+void TFrmNmPvinc::GB3Enter(rtl::TObject* /*Sender*/) { VerActi(); }
+
+void TFrmNmPvinc::DBEdit2Exit(rtl::TObject* /*Sender*/) {
+  if (!Editando()) return;
+  // An empty contract date empties the five dates rather than dating them at the calendar's zero.
+  for (const char* fecha : {"fec_pose", "fec_nomb", "fec_vaca", "fec_cesa", "fec_anti"})
+    Asignar(CampoContrato(fecha), CampoContrato("fec_cont")->Value());
 }
 
 void TFrmNmPvinc::ActivarControlesTurnos() {

@@ -122,6 +122,37 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // open. Its own writes come back to it before they return.
   void dtsFrmDataChange(rtl::TObject* Sender, db::TField* Field);
 
+  // Every state change of dtsFrm: an insert opens the key, an edit closes and greys it, browse
+  // (or closed) shows the key colours with the key closed. Edit and insert clear gBoHojaVida.
+  void dtsFrmStateChange(rtl::TObject* Sender);
+  // Key columns clInfoBk and header edits clWindow; or both clSilver.
+  void DBGfrmColumnshab();
+  void DBGfrmColumnsDes();
+  // Employee and contract-number edits and the key columns open, or closed.
+  void Habilitar();
+  void DesHabilitar();
+  // The column of the field open (clInfoBk) or closed (clSilver, read-only in the grid).
+  void Habcol(const std::string& NomField);
+  void Descol(const std::string& NomField);
+  // Empties the column's field while the row is being edited.
+  void Clscol(const std::string& NomField);
+
+  // Leaving a grid column while editing opens or closes the columns that depend on it; leaving
+  // the employee column without a known employee raises.
+  void DBGFrmColExit(rtl::TObject* Sender);
+  // The date picker of the selected column's field.
+  void DBGFrmEditButtonClick(rtl::TObject* Sender);
+  // Shift handling and rotation follow their check boxes.
+  void DBCB2Click(rtl::TObject* Sender);
+  void DBCB3Click(rtl::TObject* Sender);
+  // The activity indicator opens the retirement edits and names the two last dates.
+  void DBRG3Click(rtl::TObject* Sender);
+  // No activity indicator chosen: an error box and the focus on DBRG3.
+  void VerActi();
+  void GB3Enter(rtl::TObject* Sender);
+  // While editing, the contract date goes into the five dates that start with it.
+  void DBEdit2Exit(rtl::TObject* Sender);
+
   // Shift-code controls open and the rotation check box enabled; or the shift-code controls closed.
   void ActivarControlesTurnos();
   void DesActivarControlesTurnos();
@@ -397,6 +428,8 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
                           const std::string& campoNombre, rtl::TStringList& codigos, rtl::TStringList& items,
                           bool& listaHecha, const std::string& campoContrato);
 
+  // dtsFrm is in edit or insert state.
+  bool Editando() const;
   // The row notification's captions of the severance and holiday dates and its shift controls.
   void CaptionsYTurnos();
   // The snapshot of salary, concepts and their dates (the tree's part is not built here).
@@ -416,3 +449,7 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
 
 // The module's one instance, made at load after both data modules and freed first at unload.
 extern TFrmNmPvinc* FrmNmPvinc;
+
+// Position in FrmNmPvinc's DBGFrm of the column of that field name (exact); a name no column
+// bears raises the column list's index error.
+int16_t PosicionColumna(const std::string& nombre);

@@ -356,7 +356,9 @@ TEST_F(FrmNmPvincTest, GridHasItsColumnsInOrderTitledByTheFieldsLabels) {
     EXPECT_FALSE(column->Title().CaptionStored());
     EXPECT_EQ(column->Title().Caption(), column->Field()->DisplayLabel());
     EXPECT_EQ(column->ButtonStyle() == ui::cbsEllipsis, dates.count(column->FieldName()) == 1);
-    EXPECT_EQ(column->ReadOnly(), column->FieldName() == "mar_tarj");
+    // Browsing keeps the key closed in the grid.
+    const std::set<std::string> closed = {"mar_tarj", "cod_empl", "DtfNomEmpl", "nro_cont", "DtfCodInte"};
+    EXPECT_EQ(column->ReadOnly(), closed.count(column->FieldName()) == 1);
   }
   EXPECT_EQ(columns[0]->Title().Caption(), "Identificación");
   EXPECT_EQ(columns[72]->Title().Caption(), "% Invalidez");
