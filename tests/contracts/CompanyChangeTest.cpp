@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadedModuleTest.h"
 #include "TestDatabase.h"
 #include "contracts/CNmPvinc.h"
 #include "contracts/DNmContr.h"
@@ -36,39 +37,9 @@ const char* const kAndina = "INDUSTRIAS ANDINAS DEL VALLE S.A.";
 const char* const kCafetera = "COOPERATIVA CAFETERA DEL SUR";
 const char* const kProblemas = "Problemas Abriendo Consultas En Base de Datos!!.\r";
 
-class CompanyChangeTest : public ::testing::Test {
+class CompanyChangeTest : public LoadedModuleTest {
  protected:
-  void SetUp() override {
-    gnnorma::ResetGlobals();
-    ui::Application->Tag = 0;
-    srv::RegisterInProcessServer();
-    scope_ = std::make_unique<ui::TInteractionScope>(script);
-    rtl::SetClock([t = now] { return t; });
-  }
-
-  void TearDown() override {
-    DescargarModulo();
-    rtl::ResetClock();
-    scope_.reset();
-    ui::Application->SetHandle(0);
-    ui::Application->Tag = 0;
-    gnnorma::ResetGlobals();
-  }
-
   // The host's load for the demo user and company 1; the first company change has not run yet.
-  TFrmNmPvinc& Cargar() {
-    TParametrosCarga p;
-    p.protocolo = "DCOM";
-    p.alias = "demo";
-    p.servidor = db.Path();
-    p.usuario = zntest::TestDatabase::kUser;
-    p.clave = zntest::TestDatabase::Password();
-    p.empresa = "1";
-    p.versionFecha = "3.2.1;26/12/2026";
-    CargarModulo(4711, p);
-    return *FrmNmPvinc;
-  }
-
   // Loaded and shown: the host's company is selected and its change has run.
   TFrmNmPvinc& Mostrar() {
     TFrmNmPvinc& form = Cargar();
@@ -117,12 +88,7 @@ class CompanyChangeTest : public ::testing::Test {
     return found;
   }
 
-  zntest::TestDatabase db;
-  ui::TScriptedInteraction script;
-  const rtl::TDateTime now = rtl::EncodeDateTime(2026, 3, 14, 9, 26, 53, 0);
 
- private:
-  std::unique_ptr<ui::TInteractionScope> scope_;
 };
 
 TEST_F(CompanyChangeTest, EachChangeReopensTheCompanysListsAndClosesTheLookups) {

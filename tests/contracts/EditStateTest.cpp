@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "LoadedModuleTest.h"
 #include "TestDatabase.h"
 #include "contracts/CNmPvinc.h"
 #include "contracts/DNmContr.h"
@@ -39,36 +40,11 @@ namespace {
 
 constexpr double kEmpleado = 10015840;
 
-class EditStateTest : public ::testing::Test {
+class EditStateTest : public LoadedModuleTest {
  protected:
-  void SetUp() override {
-    gnnorma::ResetGlobals();
-    ui::Application->Tag = 0;
-    srv::RegisterInProcessServer();
-    scope_ = std::make_unique<ui::TInteractionScope>(script);
-    rtl::SetClock([t = now] { return t; });
-  }
-
-  void TearDown() override {
-    DescargarModulo();
-    rtl::ResetClock();
-    scope_.reset();
-    ui::Application->SetHandle(0);
-    ui::Application->Tag = 0;
-    gnnorma::ResetGlobals();
-  }
-
   // Loaded and shown for company 1, its pensioners queried and kEmpleado's contract current.
   TFrmNmPvinc& MostrarContratos() {
-    TParametrosCarga p;
-    p.protocolo = "DCOM";
-    p.alias = "demo";
-    p.servidor = db.Path();
-    p.usuario = zntest::TestDatabase::kUser;
-    p.clave = zntest::TestDatabase::Password();
-    p.empresa = "1";
-    p.versionFecha = "3.2.1;26/12/2026";
-    CargarModulo(4711, p);
+    Cargar();
     TFrmNmPvinc& form = *FrmNmPvinc;
     form.Show();
     user.Choose(form.cmbEmpresa, "INDUSTRIAS ANDINAS DEL VALLE S.A.");
@@ -95,13 +71,7 @@ class EditStateTest : public ::testing::Test {
     user.GridColumn(FrmNmPvinc->DBGFrm, "cod_empl");
   }
 
-  zntest::TestDatabase db;
-  ui::TScriptedInteraction script;
   ui::TUser user;
-  const rtl::TDateTime now = rtl::EncodeDateTime(2026, 3, 14, 9, 26, 53, 0);
-
- private:
-  std::unique_ptr<ui::TInteractionScope> scope_;
 };
 
 void EsperarLlave(TFrmNmPvinc& form, ui::TColor columnas, ui::TColor edits, bool abierta) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadedModuleTest.h"
 #include "TestDatabase.h"
 #include "contracts/CNmPvinc.h"
 #include "contracts/DNmContr.h"
@@ -41,37 +42,12 @@ constexpr double kEmpleado = 10015840;
 
 rtl::TDateTime Dia(int y, int m, int d) { return rtl::EncodeDate(y, m, d); }
 
-class FormReactionsTest : public ::testing::Test {
+class FormReactionsTest : public LoadedModuleTest {
  protected:
-  void SetUp() override {
-    gnnorma::ResetGlobals();
-    ui::Application->Tag = 0;
-    srv::RegisterInProcessServer();
-    scope_ = std::make_unique<ui::TInteractionScope>(script);
-    rtl::SetClock([t = now] { return t; });
-  }
-
-  void TearDown() override {
-    DescargarModulo();
-    rtl::ResetClock();
-    scope_.reset();
-    ui::Application->SetHandle(0);
-    ui::Application->Tag = 0;
-    gnnorma::ResetGlobals();
-  }
-
   // Loaded for the demo user and company 1, shown, the company's contracts whose field holds the
   // value found through the query by example and kEmpleado's contract current.
   TFrmNmPvinc& MostrarContratos(const std::string& campo = "ind_acti", const std::string& valor = "P") {
-    TParametrosCarga p;
-    p.protocolo = "DCOM";
-    p.alias = "demo";
-    p.servidor = db.Path();
-    p.usuario = zntest::TestDatabase::kUser;
-    p.clave = zntest::TestDatabase::Password();
-    p.empresa = "1";
-    p.versionFecha = "3.2.1;26/12/2026";
-    CargarModulo(4711, p);
+    Cargar();
     TFrmNmPvinc& form = *FrmNmPvinc;
     form.Show();
     user.Choose(form.cmbEmpresa, kAndina);
@@ -103,13 +79,7 @@ class FormReactionsTest : public ::testing::Test {
   static db::SClientDataSet& Contratos() { return *DtmNmContr->QryNmContr; }
   static db::TField& Campo(const char* name) { return *Contratos().FieldByName(name); }
 
-  zntest::TestDatabase db;
-  ui::TScriptedInteraction script;
   ui::TUser user;
-  const rtl::TDateTime now = rtl::EncodeDateTime(2026, 3, 14, 9, 26, 53, 0);
-
- private:
-  std::unique_ptr<ui::TInteractionScope> scope_;
 };
 
 TEST_F(FormReactionsTest, EachFieldWrittenSetsItsDependentFieldsAndMarks) {

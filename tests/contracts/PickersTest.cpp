@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "LoadedModuleTest.h"
 #include "TestDatabase.h"
 #include "contracts/CNmPvinc.h"
 #include "contracts/DNmContr.h"
@@ -40,36 +41,11 @@ constexpr double kEmpleado = 10015840;
 
 using Vec = std::vector<std::string>;
 
-class PickersTest : public ::testing::Test {
+class PickersTest : public LoadedModuleTest {
  protected:
-  void SetUp() override {
-    gnnorma::ResetGlobals();
-    ui::Application->Tag = 0;
-    srv::RegisterInProcessServer();
-    scope_ = std::make_unique<ui::TInteractionScope>(script);
-    rtl::SetClock([t = now] { return t; });
-  }
-
-  void TearDown() override {
-    DescargarModulo();
-    rtl::ResetClock();
-    scope_.reset();
-    ui::Application->SetHandle(0);
-    ui::Application->Tag = 0;
-    gnnorma::ResetGlobals();
-  }
-
   // The host's load for company 1, shown: the company's change has run.
   TFrmNmPvinc& Mostrar() {
-    TParametrosCarga p;
-    p.protocolo = "DCOM";
-    p.alias = "demo";
-    p.servidor = db.Path();
-    p.usuario = zntest::TestDatabase::kUser;
-    p.clave = zntest::TestDatabase::Password();
-    p.empresa = "1";
-    p.versionFecha = "3.2.1;26/12/2026";
-    CargarModulo(4711, p);
+    Cargar();
     FrmNmPvinc->Show();
     EXPECT_EQ(ui::Application->Tag, 1);
     return *FrmNmPvinc;
@@ -119,13 +95,7 @@ class PickersTest : public ::testing::Test {
     return nombres;
   }
 
-  zntest::TestDatabase db;
-  ui::TScriptedInteraction script;
   ui::TUser user;
-  const rtl::TDateTime now = rtl::EncodeDateTime(2026, 3, 14, 9, 26, 53, 0);
-
- private:
-  std::unique_ptr<ui::TInteractionScope> scope_;
 };
 
 TEST_F(PickersTest, EachPickerComposesItsSqlForTheCurrentCompany) {
