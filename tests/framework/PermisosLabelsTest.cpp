@@ -94,9 +94,9 @@ class PermisosLabels : public ::testing::Test {
     form = new gnnorma::TfrmFormaMaestro(ui::Application);
     info = new ctl::TZInfoAyuda(form);
     info->SetName("ZInfoAyudaContratos");
-    auto recorded = std::make_shared<TSesionRegistrada>(db.Connect());
-    session = recorded.get();
-    form->DCOMCnction->Attach(recorded);
+    recorded_ = std::make_shared<TSesionRegistrada>(db.Connect());
+    session = recorded_.get();
+    form->DCOMCnction->Attach(recorded_);
   }
   ui::TLabel* Etiqueta(const std::string& name, const std::string& caption = "") {
     auto* label = new ui::TLabel(form);
@@ -119,6 +119,8 @@ class PermisosLabels : public ::testing::Test {
   gnnorma::TfrmFormaMaestro* form = nullptr;
   ctl::TZInfoAyuda* info = nullptr;
   TSesionRegistrada* session = nullptr;
+  // Held here too, so its record outlives a connection that closes and lets go of it.
+  std::shared_ptr<TSesionRegistrada> recorded_;
 
  private:
   std::unique_ptr<ui::TInteractionScope> scope_;
