@@ -2,6 +2,8 @@
 // would, over a fresh demo database with the module made by its load entry.
 #include <gtest/gtest.h>
 
+#include "LoadedModuleTest.h"
+
 #include <cctype>
 #include <memory>
 #include <string>
@@ -47,37 +49,16 @@ int CodigoDelTexto(const std::string& item) {
   return rtl::StrToInt(t.substr(0, n));
 }
 
-class PensionSelectorsTest : public ::testing::Test {
+class PensionSelectorsTest : public LoadedModuleTest {
  protected:
-  void SetUp() override {
-    gnnorma::ResetGlobals();
-    ui::Application->Tag = 0;
-    srv::RegisterInProcessServer();
-    scope_ = std::make_unique<ui::TInteractionScope>(script);
-    rtl::SetClock([t = now] { return t; });
-  }
-
   void TearDown() override {
-    DescargarModulo();
+    LoadedModuleTest::TearDown();
     rtl::FormatSettings() = formato_;
-    rtl::ResetClock();
-    scope_.reset();
-    ui::Application->SetHandle(0);
-    ui::Application->Tag = 0;
-    gnnorma::ResetGlobals();
   }
 
   // The host's load for the demo user and company 1, shown: the company's change has run.
   TFrmNmPvinc& Mostrar() {
-    TParametrosCarga p;
-    p.protocolo = "DCOM";
-    p.alias = "demo";
-    p.servidor = db.Path();
-    p.usuario = zntest::TestDatabase::kUser;
-    p.clave = zntest::TestDatabase::Password();
-    p.empresa = "1";
-    p.versionFecha = "3.2.1;26/12/2026";
-    CargarModulo(4711, p);
+    Cargar();
     FrmNmPvinc->Show();
     user.Choose(FrmNmPvinc->cmbEmpresa, kAndina);
     return *FrmNmPvinc;
@@ -108,13 +89,9 @@ class PensionSelectorsTest : public ::testing::Test {
         .at(0);
   }
 
-  zntest::TestDatabase db;
-  ui::TScriptedInteraction script;
   ui::TUser user;
-  const rtl::TDateTime now = rtl::EncodeDateTime(2026, 3, 14, 9, 26, 53, 0);
 
  private:
-  std::unique_ptr<ui::TInteractionScope> scope_;
   const rtl::TFormatSettings formato_ = rtl::FormatSettings();
 };
 
