@@ -323,6 +323,16 @@ bool KeyMatches(TFieldType t, const Variant& stored, const Variant& wanted, bool
       return false;
     }
   }
+  // A partial key on a number is a prefix of its text as the row shows it (an identification
+  // found by its first digits).
+  if (partial && IsNumericType(t)) {
+    try {
+      const std::string w = rtl::Trim(wanted.AsString());
+      return !w.empty() && stored.AsString().compare(0, w.size(), w) == 0;
+    } catch (const rtl::Exception&) {
+      return false;
+    }
+  }
   std::optional<double> w = NumberFor(t, wanted);
   if (!w) return false;
   return stored.AsFloat() == *w;

@@ -274,5 +274,38 @@ TEST_F(EventOrder, LocateWithEachOption) {
   }
 }
 
+// With a partial key a number matches by the start of its text as the row shows it; without the
+// option a number still has to be equal.
+TEST_F(EventOrder, PartialKeyFindsANumberByItsFirstDigits) {
+  SetRows({{int16_t(12), "uno", 10007920.0}, {int16_t(123), "dos", 10023760.0}, {int16_t(31), "tres", 2.5}});
+  struct Case {
+    const char* keys;
+    rtl::Variant values;
+    db::TLocateOptions options;
+    int foundCod;  // 0: not found
+  };
+  const Case cases[] = {
+      {"val", 1002.0, {db::loPartialKey, db::loCaseInsensitive}, 123},
+      {"val", "1002", {db::loPartialKey}, 123},
+      {"val", 1002.0, {}, 0},                  // exact without the option
+      {"val", 10023760.0, {}, 123},
+      {"cod", int16_t(3), {db::loPartialKey}, 31},
+      {"cod", "12", {db::loPartialKey}, 12},   // the first row that starts so
+      {"cod", "123", {db::loPartialKey}, 123},
+      {"cod", "4", {db::loPartialKey}, 0},
+      {"cod", int16_t(3), {}, 0},
+      {"cod", rtl::Null(), {db::loPartialKey}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.keys) + " = " + c.values.DebugText());
+    ds->Close();
+    ds->Open();
+    ds->First();
+    bool found = ds->Locate(c.keys, c.values, c.options);
+    EXPECT_EQ(found, c.foundCod != 0);
+    EXPECT_EQ(cod->AsInteger(), found ? c.foundCod : 12);
+  }
+}
+
 }  // namespace
 }  // namespace dbtest

@@ -264,6 +264,27 @@ TEST_F(LookupDialog, IncrementalSearchLocatesByPrefixAndRefusesTextOfTheWrongTyp
   for (const auto& r : script.Records()) EXPECT_TRUE(r.dialog) << r.text;  // nothing was reported
 }
 
+// The employee picker's identification is a number: its first digits find the employee, and
+// Enter then takes that one, not the first row.
+TEST_F(LookupDialog, IncrementalSearchFindsANumberByItsFirstDigits) {
+  picker->SQL().Clear();
+  picker->SQL().Add("select cod_empl, ape_empl from bi_emple");
+  picker->SQL().Add("where cod_empr = 1");
+  picker->Variables().Clear();
+  picker->Variables().Add("cod_empl");
+  picker->Titulos().Clear();
+  picker->SetDataSet(nullptr);
+  EXPECT_TRUE(Capturar([&](TCaptura& f) {
+    EXPECT_EQ(f.CdsTmp->FieldByName("cod_empl")->AsString(), "10007920");
+    user.TypeKeys(f.edtBusqueda, "1002");
+    EXPECT_EQ(f.CdsTmp->FieldByName("ape_empl")->AsString(), "RIOS SANCHEZ");
+    user.TypeKeys(f.edtBusqueda, "9");  // 10029 starts no identification: the row stays
+    EXPECT_EQ(f.CdsTmp->FieldByName("ape_empl")->AsString(), "RIOS SANCHEZ");
+    user.PressKey(ui::VK_RETURN);
+  }));
+  EXPECT_EQ(Valores(), (std::vector<std::string>{"10023760"}));
+}
+
 TEST_F(LookupDialog, AFailingWriteRestoresTheTagAndStopsTheLines) {
   destino->Edit();
   db::TField* codigo = destino->FieldByName("cod_cenp");
