@@ -37,11 +37,6 @@ std::string Shown() {
   return s;
 }
 
-// The not-found text as the display field holds it.
-std::string NoExiste(const char* field) {
-  return std::string(kNoExiste).substr(0, DtmNmContr->QryNmContr->FieldByName(field)->Size());
-}
-
 bool LocateContract(double employee, const char* number) {
   return DtmNmContr->QryNmContr->Locate("cod_empl;nro_cont",
                                         rtl::Variant::ArrayOf({rtl::Variant(employee), rtl::Variant(number)}));
@@ -98,7 +93,7 @@ TEST_F(CalcFieldsTest, EachContractShowsTheNamesOfItsCodes) {
   }
   ASSERT_TRUE(LocateContract(10063360.0, "1"));
   EXPECT_EQ(Shown(), "|NOMINA DE PENSIONADOS|PROTOTIPO PENSIONADOS|PLANTA NORTE|PRODUCCION|PENSIONADO DE JUBILACION|"
-                     "PENSIONADO|" + NoExiste("DtfNomEmpl") + "|" + NoExiste("DtfApeEmpl") + "|");
+                     "PENSIONADO|" + std::string(kNoExiste) + "|" + kNoExiste + "|");
   EXPECT_TRUE(script.ErrorBoxes().empty()) << script.Trace();
 }
 
@@ -246,7 +241,7 @@ TEST_F(CalcFieldsTest, ListsClosedByACompanyChangeReopenForTheNewCompany) {
   }
   // A contract of the other company finds no employee in this company's list.
   ASSERT_TRUE(LocateContract(10007920.0, "1"));
-  EXPECT_EQ(dm.QryNmContrDtfNomEmpl->AsString(), NoExiste("DtfNomEmpl"));
+  EXPECT_EQ(dm.QryNmContrDtfNomEmpl->AsString(), kNoExiste);
   EXPECT_EQ(dm.QryNmContrDtfCodInte->AsString(), "");
 }
 
@@ -264,16 +259,16 @@ TEST_F(CalcFieldsTest, GroupListOpenWithoutItsCompanyIsFetchedAgain) {
   EXPECT_EQ(groups.RecordCount(), 2);
 }
 
-// A new row has no employee yet: the not-found text for the names, no internal code, and no
-// names for the codes it does not have.
-TEST_F(CalcFieldsTest, ANewRowShowsItsEmployeeAsMissing) {
+// A new row has no employee yet: the whole not-found text for the names (the name fields are
+// wide enough for it), no internal code, and no names for the codes it does not have.
+TEST_F(CalcFieldsTest, ANewRowShowsItsEmployeeAsMissingInWholeText) {
   SelectCompany(1);
   OpenContracts();
   ASSERT_TRUE(LocateContract(10007920.0, "1"));
   db::SClientDataSet& q = *DtmNmContr->QryNmContr;
   q.Insert();
   ASSERT_EQ(q.State(), db::dsInsert);
-  EXPECT_EQ(Shown(), "|||||||" + NoExiste("DtfNomEmpl") + "|" + NoExiste("DtfApeEmpl") + "|");
+  EXPECT_EQ(Shown(), "|||||||" + std::string(kNoExiste) + "|" + kNoExiste + "|");
   EXPECT_TRUE(DtmNmContr->QryBusCarg->IsEmpty());
   q.Cancel();
   EXPECT_EQ(Shown(), "|NOMINA MENSUAL|PROTOTIPO GENERAL|SEDE PRINCIPAL|ADMINISTRACION|GERENTE GENERAL|ACTIVO|"
