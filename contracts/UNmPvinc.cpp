@@ -189,6 +189,13 @@ void TFrmNmPvinc::cmbEmpresaChange(rtl::TObject* Sender) {
       CerrarSiAbierto(lookup);
 
     CerrarSiAbierto(dm.QryNmDecon1);
+    if (!dm.QryNmContr->Active()) {
+      // No contract is current (the change closed the list): the detail shows none, so no row of
+      // the previous company's contract stays there to be edited.
+      dm.QryNmDecon1->ParamByName("COD_EMPR")->SetAsSmallInt(Empresa());
+      dm.QryNmDecon1->ParamByName("COD_EMPL")->Clear();
+      dm.QryNmDecon1->ParamByName("NRO_CONT")->Clear();
+    }
     dm.QryNmDecon1->Open();
 
     for (db::SClientDataSet* dataset : {dm.QryNmVaria, dm.QryNmHSuel, dm.QryBiHvint, dm.QryNmDisrf, dm.QryNmTurno,

@@ -20,6 +20,7 @@
 #include "framework/uTmzPermisosLabels.h"
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/DateTime.h"
+#include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
 #include "server/InProcessServer.h"
 #include "ui/Application.h"
@@ -121,6 +122,37 @@ TEST_F(CompanyChangeTest, EachChangeReopensTheCompanysListsAndClosesTheLookups) 
   EXPECT_EQ(Empresas(*DtmArboles->QryArboles), Esperadas("gn_arbol", 2));
   EXPECT_FALSE(dm.QryBusCarg->Active());
   EXPECT_FALSE(form.gBoListaCargo || form.gBoListaCentro || form.gBoListaGrupo);
+}
+
+// The change closes the contract list: the variables detail then shows no contract's rows, so
+// nothing of the previous company stays there to be edited.
+TEST_F(CompanyChangeTest, AChangeThatClosesTheContractListLeavesTheVariablesDetailEmpty) {
+  Mostrar();
+  TDtmNmContr& dm = *DtmNmContr;
+  dm.QryNmContr->Open();
+  ASSERT_TRUE(dm.QryNmContr->Locate("cod_empr;cod_empl;nro_cont",
+                                    rtl::Variant::ArrayOf({rtl::Variant(1), rtl::Variant(10007920.0), rtl::Variant("1")})));
+  ASSERT_EQ(dm.QryNmDecon1->RecordCount(), 2);
+
+  Elegir(kCafetera);
+  EXPECT_TRUE(script.ErrorBoxes().empty()) << script.Trace();
+  ASSERT_FALSE(dm.QryNmContr->Active());
+  ASSERT_TRUE(dm.QryNmDecon1->Active());
+  EXPECT_TRUE(dm.QryNmDecon1->IsEmpty());
+  EXPECT_EQ(dm.QryNmDecon1->ParamByName("COD_EMPR")->Value().DebugText(), "2");
+  // An edit of the empty detail is a new row, refused without a contract.
+  try {
+    dm.QryNmDecon1->Edit();
+    ADD_FAILURE() << "the detail took an edit";
+  } catch (const rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "No Existe Identificación Del Empleado Para Grabar Detalle!!!");
+  }
+  EXPECT_EQ(dm.QryNmDecon1->State(), db::dsBrowse);
+
+  // A contract of the new company brings its own variables back.
+  dm.QryNmContr->Open();
+  ASSERT_TRUE(dm.QryNmContr->Locate("cod_empr", rtl::Variant(2)));
+  EXPECT_EQ(dm.QryNmDecon1->ParamByName("COD_EMPL")->Value().AsFloat(), dm.QryNmContr->FieldByName("cod_empl")->AsFloat());
 }
 
 TEST_F(CompanyChangeTest, AFailureReopeningTheShiftsStopsTheChangeWithItsMessage) {
