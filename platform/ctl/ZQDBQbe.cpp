@@ -128,7 +128,7 @@ void TZQDBQbe::EjecutarCriterios(const std::map<std::string, std::string>& crite
     }
   }
   criterios_ = criterios;
-  if (conditions.empty()) return;  // no criteria: the dataset keeps what it shows
+  // Accepting without criteria means every row (of the fixed conditions), as Todos.
   Run("", conditions);
 }
 

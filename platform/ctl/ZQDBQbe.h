@@ -38,9 +38,9 @@ class TZQDBQbe : public ui::TSpeedButton {
   // every row) and the fixed conditions, and opens the dataset. A failure reaches the caller and
   // leaves the dataset closed.
   void Zquery(const std::string& text);
-  // Opens the criteria dialog over the dataset's columns. Aceptar with criteria runs the query,
-  // Todos runs it without criteria; Aceptar without criteria and Cancelar leave the dataset as it
-  // is. Then OnClick.
+  // Opens the criteria dialog over the dataset's columns. Aceptar runs the query with the criteria
+  // given (every row of the fixed conditions when none is), Todos runs it without criteria and
+  // forgets them; Cancelar leaves the dataset as it is. Then OnClick.
   void Click() override;
 
   // A condition the owner fixes in code, added to every query as fieldName = value (bound as a

@@ -200,16 +200,25 @@ TEST_F(QbeOverContracts, AValueThatDoesNotFitKeepsTheDialogOpenUntilCorrected) {
   EXPECT_EQ(Contracts(), "1/10007920/1");
 }
 
-TEST_F(QbeOverContracts, WithoutCriteriaNothingRunsButTodosListsTheCompany) {
+// Accepting with every criterion empty means "all": the company's rows, as Todos lists them.
+TEST_F(QbeOverContracts, AcceptedWithoutCriteriaListsTheCompanyAsTodosDoes) {
   const auto company = db.Count("select count(*) from nm_contr where cod_empr = 1");
   ASSERT_LT(company, db.Count("select count(*) from nm_contr"));
+  for (const char* button : {"BtnAceptar", "BtnTodos"}) {
+    SCOPED_TRACE(button);
+    qbe->Zquery(" WHERE 1=0");
+    ASSERT_EQ(contracts->RecordCount(), 0);
+    Query({{"cod_empl", ""}, {"obs_erva", "  "}}, button);
+    EXPECT_EQ(contracts->RecordCount(), company);
+    EXPECT_TRUE(qbe->Criterios().empty());
+  }
+  // Enter accepts as Aceptar does.
   qbe->Zquery(" WHERE 1=0");
-  Query({});
-  EXPECT_TRUE(contracts->Active());
-  EXPECT_EQ(contracts->RecordCount(), 0);
-  Query({}, "BtnTodos");
+  script.Dialog("FrmZQDBQbe", [this](ui::TForm&) { user.PressKey(ui::VK_RETURN); });
+  user.Click(qbe);
   EXPECT_EQ(contracts->RecordCount(), company);
-  EXPECT_EQ(script.Trace(), "Dialog:FrmZQDBQbe=OK;Dialog:FrmZQDBQbe=All");
+  EXPECT_EQ(script.Trace(), "Dialog:FrmZQDBQbe=OK;Dialog:FrmZQDBQbe=All;Dialog:FrmZQDBQbe=OK");
+  EXPECT_TRUE(script.ErrorBoxes().empty());
 }
 
 TEST_F(QbeOverContracts, ATextItsOwnerChangesBecomesTheBaseWithoutTheLastCriteria) {
