@@ -158,7 +158,7 @@ TEST_F(FormReactionsTest, AnActiveCodeAsksAboutTheNoveltyDateInAnEditAndEmptiesT
   }
 }
 
-TEST_F(FormReactionsTest, TheStartDateMovesTheDatesAfterItAndTheirMarks) {
+TEST_F(FormReactionsTest, TheStartDateMovesTheDatesAfterItAndTheirMarksAndAnEmptiedOneEmptiesThem) {
   TFrmNmPvinc& form = MostrarContratos();
   Editar();
   // Earlier than the salary date: the mark moves first, so the salary date may follow.
@@ -179,7 +179,7 @@ TEST_F(FormReactionsTest, TheStartDateMovesTheDatesAfterItAndTheirMarks) {
   EXPECT_TRUE(Campo("fec_fij2").IsNull());
   EXPECT_EQ(Dm().gFechaConcepto2.AsDateTime(), Dia(2021, 7, 8));
 
-  // An emptied start date empties what follows it.
+  // An emptied start date empties what follows it (no 30/12/1899 written).
   Campo("fec_ingr").Clear();
   for (const char* f : {"fec_cesa", "fec_vaca", "fec_anti", "fec_suel", "fec_fij1"}) EXPECT_TRUE(Campo(f).IsNull()) << f;
   EXPECT_TRUE(Dm().gDtFechaSueldo.IsEmptyOrNull());

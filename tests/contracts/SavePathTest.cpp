@@ -260,8 +260,9 @@ TEST_F(SavePathTest, HistoryThatCannotBeWrittenRefusesTheSaveAndKeepsTheMark) {
 }
 
 // The history row belongs to the contract row's unit of work: refused at the database, the
-// contract takes its history back with it, and the next save writes it once.
-TEST_F(SavePathTest, RefusedContractRowTakesItsHistoryBackAndTheNextSaveWritesItOnce) {
+// contract takes its history back with it, and the next save writes it once. The salary-change
+// mark is cleared only once the contract row is posted.
+TEST_F(SavePathTest, RefusedContractRowKeepsTheSalaryChangeMarkAndTheNextSaveWritesTheHistoryOnce) {
   OpenContract(kPlain);
   Contracts().Edit();
   Field("sue_basi").SetAsFloat(9800000);

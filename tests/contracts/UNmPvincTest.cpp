@@ -249,7 +249,8 @@ TEST_F(FrmNmPvincTest, CreationPointsTheMasterAtTheContractsAndShowsTheFirstTabs
   EXPECT_TRUE(script.ErrorBoxes().empty()) << script.Trace();
 }
 
-TEST_F(FrmNmPvincTest, TreeImagesComeFromTheProductsBitmapsAndAMissingOneIsNoError) {
+// Without the "Arbol" bitmap nothing is appended and gIndiceImagen is -1.
+TEST_F(FrmNmPvincTest, TreeImagesComeFromTheProductsBitmapsAndWithoutArbolNoneIsAppended) {
   struct Case {
     bool hojas, arbol;
     int images;       // in ListaImagenes

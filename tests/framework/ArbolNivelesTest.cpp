@@ -154,6 +154,7 @@ TEST_F(ArbolNivelesTest, MissingTreesAndLevelValuesAreNamedAsMissing) {
             "  701 NIVEL NO EXISTE EN BASE DE DATOS [0/0]\n");
 }
 
+// A parent id 0 after other parents is a node under the root, not a parent not built yet.
 TEST_F(ArbolNivelesTest, ANodeWithParentZeroHangsUnderTheRootAtAnyLevel) {
   db.Run("INSERT INTO gn_anive (cod_empr, rmt_aniv, cod_arbo, ide_arbo, num_nive, cod_nive, rmt_ante) VALUES"
          " (1, 414, 2, 'BI', 2, 1, 0);");
@@ -169,7 +170,7 @@ TEST_F(ArbolNivelesTest, ANodeWithParentZeroHangsUnderTheRootAtAnyLevel) {
             "  414 BOGOTA [0/0]\n");
 }
 
-TEST_F(ArbolNivelesTest, AParentNotBuiltYetStopsTheBuildWithTheListsIndexError) {
+TEST_F(ArbolNivelesTest, AParentNotBuiltYetStopsTheBuildAndThePositionsGetTheirFilterBack) {
   db.Run("UPDATE gn_anive SET rmt_ante = 999 WHERE cod_empr = 1 AND rmt_aniv = 412;");
   AbrirArboles(1);
   EXPECT_THROW(dtm->LlenarArbolNiveles(arbol, *plazas, cargos.get(), 2, nodos, nullptr, nullptr), rtl::EListError);

@@ -230,7 +230,8 @@ TEST_F(LlenarListasTest, TakesTheTrimmedPairsOfRowsWithBothColumnsFilledAndLeave
   }
 }
 
-TEST_F(LlenarListasTest, AColumnTheDatasetLacksFailsWithItsFieldNotFoundError) {
+// Both columns are looked up before the walk: a wrong one fails, also on an empty dataset.
+TEST_F(LlenarListasTest, AColumnTheDatasetLacksFailsBeforeTheWalkAlsoOnAnEmptyDataset) {
   EXPECT_EQ(FailureOf([&] { LlenarListas(*centros, "cod_ccos", "nom_carg", codigosLeidos, itemsLeidos); }),
             "Field 'nom_carg' not found");
   EXPECT_EQ(codigosLeidos.Count(), 0);

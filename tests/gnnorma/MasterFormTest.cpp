@@ -145,6 +145,24 @@ TEST_F(MasterFormTest, ChangingCompanyPostsThePendingRowAndClosesTheMainDataset)
   EXPECT_FALSE(form->QryNmContr->Active());
 }
 
+// An untouched new row is dropped, not posted, and the list is closed all the same.
+TEST_F(MasterFormTest, ChangingCompanyDropsAnUntouchedNewRowAndClosesTheMainDataset) {
+  gnnorma::gStParEmp = "1";
+  Crear();
+  form->Show();
+  form->QryNmContr->Open();
+  const auto before = db.Count("SELECT COUNT(*) FROM nm_contr");
+  form->QryNmContr->Insert();
+
+  ui::TUser user;
+  user.Choose(form->cmbEmpresa, kCafetera);
+
+  EXPECT_TRUE(script.ErrorBoxes().empty()) << script.Trace();
+  EXPECT_EQ(ui::Application->Tag, 2);
+  EXPECT_EQ(db.Count("SELECT COUNT(*) FROM nm_contr"), before);
+  EXPECT_FALSE(form->QryNmContr->Active());
+}
+
 TEST_F(MasterFormTest, ARefusedPendingRowKeepsTheCompanyAndTheRow) {
   gnnorma::gStParEmp = "1";
   Crear();
