@@ -234,14 +234,15 @@ TEST_F(EventOrder, WritesNestInsideTheChain) {
             "Validate:cod=5;OnCalcFields;Change:cod;Validate:nom=cinco;OnCalcFields;Change:nom;DataChange:nom;DataChange:cod");
 }
 
+struct LocateCase {
+  const char* keys;
+  rtl::Variant values;
+  db::TLocateOptions options;
+  int foundCod;  // 0: not found
+};
+
 TEST_F(EventOrder, LocateWithEachOption) {
-  struct Case {
-    const char* keys;
-    rtl::Variant values;
-    db::TLocateOptions options;
-    int foundCod;  // 0: not found
-  };
-  const Case cases[] = {
+  const LocateCase cases[] = {
       {"nom", "dos", {}, 2},
       {"nom", "DOS", {}, 0},                                   // letter case counts by default
       {"nom", "DOS", {db::loCaseInsensitive}, 2},
@@ -256,7 +257,7 @@ TEST_F(EventOrder, LocateWithEachOption) {
       {"cod;nom", rtl::VarArrayOf({int16_t(2), "uno"}), {}, 0},
       {"nom", rtl::Null(), {}, 0},                             // a Null value finds nothing
   };
-  for (const Case& c : cases) {
+  for (const LocateCase& c : cases) {
     SCOPED_TRACE(std::string(c.keys) + " = " + c.values.DebugText());
     ds->Close();
     ds->Open();
@@ -278,13 +279,7 @@ TEST_F(EventOrder, LocateWithEachOption) {
 // option a number still has to be equal.
 TEST_F(EventOrder, PartialKeyFindsANumberByItsFirstDigits) {
   SetRows({{int16_t(12), "uno", 10007920.0}, {int16_t(123), "dos", 10023760.0}, {int16_t(31), "tres", 2.5}});
-  struct Case {
-    const char* keys;
-    rtl::Variant values;
-    db::TLocateOptions options;
-    int foundCod;  // 0: not found
-  };
-  const Case cases[] = {
+  const LocateCase cases[] = {
       {"val", 1002.0, {db::loPartialKey, db::loCaseInsensitive}, 123},
       {"val", "1002", {db::loPartialKey}, 123},
       {"val", 1002.0, {}, 0},                  // exact without the option
@@ -296,7 +291,7 @@ TEST_F(EventOrder, PartialKeyFindsANumberByItsFirstDigits) {
       {"cod", int16_t(3), {}, 0},
       {"cod", rtl::Null(), {db::loPartialKey}, 0},
   };
-  for (const Case& c : cases) {
+  for (const LocateCase& c : cases) {
     SCOPED_TRACE(std::string(c.keys) + " = " + c.values.DebugText());
     ds->Close();
     ds->Open();
