@@ -359,14 +359,19 @@ TEST_F(ContractDataModuleTest, NewRowWritesTheDefaultsInOrderWithCalculationOffT
   RowTrace trace(q);
   DtmNmContr->gBoCambioSueldo = true;
   q.Insert();
+  // The form's shift box follows man_turn: greyed by the emptied row at the first write, then
+  // unticked by its default, each time writing "N" into rot_turn and emptying both shift codes.
   EXPECT_EQ(trace.text,
-            "act_usua?act_usua=DEMO(no calc);act_hora?act_hora=14/03/2026 09:26:53(no calc);"
+            "act_usua?act_usua=DEMO(no calc);"
+            "rot_turn?rot_turn=N(no calc);cod_turn?cod_turn=Null(no calc);cod_gtur?cod_gtur=Null(no calc);"
+            "act_hora?act_hora=14/03/2026 09:26:53(no calc);"
             "fec_cont?fec_cont=14/03/2026(no calc);fec_ingr?fec_ingr=14/03/2026(no calc);"
             "fec_nomb?fec_nomb=14/03/2026(no calc);fec_pose?fec_pose=14/03/2026(no calc);"
             "por_remu?por_remu=100(no calc);reg_cesa?reg_cesa=C(no calc);tip_sala?tip_sala=F(no calc);"
             "tip_cont?tip_cont=I(no calc);tip_rete?tip_rete=1(no calc);tip_remu?tip_remu=C(no calc);"
             "act_esta?act_esta=A(no calc);ind_sind?ind_sind=N(no calc);for_pago?for_pago=C(no calc);"
             "mar_tarj?mar_tarj=0(no calc);ind_acti?ind_acti=A(no calc);man_turn?man_turn=N(no calc);"
+            "rot_turn?rot_turn=N(no calc);cod_turn?cod_turn=Null(no calc);cod_gtur?cod_gtur=Null(no calc);"
             "tip_pens?tip_pens=N(no calc);cod_empr?cod_empr=1(no calc);ide_arbo?ide_arbo=BI(no calc);"
             "fec_deja?fec_deja=14/03/2026(no calc);REG_SALA?REG_SALA=N(no calc);pen_tipo?pen_tipo=0(no calc);"
             "cod_pens?cod_pens=0(no calc);csr_pamp?csr_pamp=0(no calc);cod_arbo?cod_arbo=1(no calc);Calc;");
@@ -378,7 +383,7 @@ TEST_F(ContractDataModuleTest, NewRowWritesTheDefaultsInOrderWithCalculationOffT
   int written = 0;
   for (int i = 0; i < q.FieldCount(); ++i)
     if (q.Fields(i)->FieldKind() == db::fkData && !q.Fields(i)->IsNull()) ++written;
-  EXPECT_EQ(written, 27);
+  EXPECT_EQ(written, 28);
   EXPECT_TRUE(q.FieldByName("cod_empl")->IsNull());
   EXPECT_TRUE(q.FieldByName("nro_cont")->IsNull());
 }
