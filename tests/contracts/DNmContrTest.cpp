@@ -235,10 +235,10 @@ TEST_F(ContractDataModuleTest, EveryStoredCommandTextRunsOnTheSchemaWithItsParam
   };
   const rtl::Variant one(int32_t{1}), empl(10007920.0), cont("1");
   const std::vector<Case> cases = {
-      {&TDtmNmContr::QryNmContr, {"select * from nm_contr"}, "", {}, 34},
+      {&TDtmNmContr::QryNmContr, {"select * from nm_contr"}, "", {}, 38},
       {&TDtmNmContr::QryBusEmpl,
        {"select  cod_empl,ape_empl,nom_empl,cod_inte ", "from     Bi_emple", "where  cod_empr = :P_COD_EMPR", ""},
-       "P_COD_EMPR", {one}, 32},
+       "P_COD_EMPR", {one}, 36},
       {&TDtmNmContr::QryNmHSuel, {"select  * from nm_hsuel", "where  cod_empr = :pCodEmpr", "and      1 = 0"},
        "pCodEmpr:integer", {one}, 0},
       {&TDtmNmContr::QryUpHoja,
@@ -392,14 +392,14 @@ TEST_F(ContractDataModuleTest, NewRowWritesTheDefaultsInOrderWithCalculationOffT
 // list's current row, and without one the list stays where it was.
 TEST_F(ContractDataModuleTest, NewRowTakesTheCompanysActiveTreeWhenOneIsMarked) {
   struct Case {
-    const char* marks;  // applied to company 1's trees 1 and 2
+    const char* marks;  // applied to company 1's five trees
     const char* expected;
     int treeRow;  // the tree list's row afterwards; it starts on the last
   };
   const Case cases[] = {
       {"UPDATE gn_arbol SET CAP_FIJA = 'S' WHERE cod_empr = 1 AND cod_arbo = 1", "1", 1},
-      {"UPDATE gn_arbol SET CAP_FIJA = 'N' WHERE cod_empr = 1", "Null", 2},
-      {"UPDATE gn_arbol SET CAP_FIJA = CASE cod_arbo WHEN 1 THEN 's' ELSE 'N' END WHERE cod_empr = 1", "Null", 2},
+      {"UPDATE gn_arbol SET CAP_FIJA = 'N' WHERE cod_empr = 1", "Null", 5},
+      {"UPDATE gn_arbol SET CAP_FIJA = CASE cod_arbo WHEN 1 THEN 's' ELSE 'N' END WHERE cod_empr = 1", "Null", 5},
       {"UPDATE gn_arbol SET CAP_FIJA = CASE cod_arbo WHEN 1 THEN 'N' ELSE 'S' END WHERE cod_empr = 1", "2", 2},
   };
   for (const Case& c : cases) {
@@ -408,7 +408,7 @@ TEST_F(ContractDataModuleTest, NewRowTakesTheCompanysActiveTreeWhenOneIsMarked) 
     SelectCompany(1);
     OpenContracts();
     Trees().Last();
-    ASSERT_EQ(Trees().RecNo(), 2);
+    ASSERT_EQ(Trees().RecNo(), 5);
     db::SClientDataSet& q = *DtmNmContr->QryNmContr;
     q.Insert();
     EXPECT_EQ(q.FieldByName("cod_arbo")->Value().DebugText(), c.expected);
