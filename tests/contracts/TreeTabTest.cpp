@@ -77,12 +77,7 @@ class TreeTabTest : public LoadedModuleTest {
     TFrmNmPvinc& form = *FrmNmPvinc;
     form.Show();
     user.Choose(form.cmbEmpresa, kAndina);
-    script.Dialog("FrmZQDBQbe", [](ui::TForm& dialog) {
-      ui::TUser u;
-      u.TypeText(dynamic_cast<ctl::TFrmZQDBQbe&>(dialog).EditOf("ind_acti"), "P");
-      u.Click(dynamic_cast<ui::TControl*>(dialog.FindComponent("BtnAceptar")));
-    });
-    user.Click(form.DBQbe1);
+    ConsultarContratos("ind_acti", "P");
     EXPECT_TRUE(Contratos().Active()) << script.Trace();
     Ir(empleado);
     script.ClearRecords();
