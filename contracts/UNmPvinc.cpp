@@ -114,6 +114,11 @@ std::any TFrmNmPvinc::FindMethod(const std::string& handlerName) {
       {"DBEcod_cargDblClick", &TFrmNmPvinc::DBEcod_cargDblClick},
       {"DBEcod_ccosDblClick", &TFrmNmPvinc::DBEcod_ccosDblClick},
       {"DBEcod_gproDblClick", &TFrmNmPvinc::DBEcod_gproDblClick},
+      {"ZNivel1Click", &TFrmNmPvinc::ZNivel1Click},
+      {"dblcArbolClick", &TFrmNmPvinc::dblcArbolClick},
+      {"TreeView1DblClick", &TFrmNmPvinc::TreeView1DblClick},
+      {"TbSNivelesEnter", &TFrmNmPvinc::TbSNivelesEnter},
+      {"DBEdit6Exit", &TFrmNmPvinc::DBEdit6Exit},
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : gnnorma::TfrmFormaMaestro::FindMethod(handlerName);
@@ -422,7 +427,10 @@ void TFrmNmPvinc::dtsFrmDataChange(rtl::TObject* Sender, db::TField* Field) {
       CambioActividad(dtsFrm->State() == db::dsEdit);
   }
   if (Field && Es(Field, "fec_ingr") && editando) CopiarFechaIngreso();
-  if ((!Field || Es(Field, "rmt_nive")) && !gBoIndReporte) TomarFoto();
+  if ((!Field || Es(Field, "rmt_nive")) && !gBoIndReporte) {
+    TomarFoto();
+    UbicarEnArbol();
+  }
   if (Field && Es(Field, "cod_carg") && editando) ActualizarSueldosDeCargo();
 }
 

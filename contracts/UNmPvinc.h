@@ -80,6 +80,23 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // Moves the tree list to its first row and empties TreeView1 with its two node lists, so that
   // the next record move builds the current contract's tree.
   void LlenarArboles();
+  // Builds the contract's tree (cod_arbo) in TreeView1: a root named after the tree with the tree
+  // image, then every node of the tree under its parent, texted "[level value-id] id name", each
+  // kept in ListaNivNodos with its id in listaRmtAnive. Leaves QryGnANive and QryDetNiveles
+  // filtered on the tree. A node whose parent is not built yet ends the build silently.
+  void LlenarArbolNiveles();
+  // While the contract row is being edited, writes the level codes of node pRmtNive's path into
+  // cod_niv1 to cod_niv7 (0 below the node's level); raises when the tree built last has no such
+  // node.
+  void CalculaNiveles(int32_t pRmtNive);
+
+  // The tree tab's handlers: the level picker, the tree code's exit and choice, a double-click on
+  // a node, entering the tab and leaving the node id.
+  void ZNivel1Click(rtl::TObject* Sender);
+  void dblcArbolClick(rtl::TObject* Sender);
+  void TreeView1DblClick(rtl::TObject* Sender);
+  void TbSNivelesEnter(rtl::TObject* Sender);
+  void DBEdit6Exit(rtl::TObject* Sender);
 
   // The pension selectors' changes, for a choice the user makes (code that selects an item runs
   // none): the contract row is put in edit state unless it is being edited or inserted, and takes
@@ -118,8 +135,9 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   // Every change dtsFrm reports for the contract row, after the master's own reaction: a field
   // (Field set) keeps the row's dependent fields and the save's marks in step with it; a row
   // (Field null) sets the date captions and shift controls and, unless a listing runs, takes the
-  // snapshot of salary, concepts and their dates. Only while the tree nodes and the contracts are
-  // open. Its own writes come back to it before they return.
+  // snapshot of salary, concepts and their dates and places the row in the tree (so does a new
+  // node, rmt_nive). Only while the tree nodes and the contracts are open. Its own writes come
+  // back to it before they return.
   void dtsFrmDataChange(rtl::TObject* Sender, db::TField* Field);
 
   // Every state change of dtsFrm: an insert opens the key, an edit closes and greys it, browse
@@ -428,11 +446,21 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
                           const std::string& campoNombre, rtl::TStringList& codigos, rtl::TStringList& items,
                           bool& listaHecha, const std::string& campoContrato);
 
+  friend bool UbicarNodoNivel();
+
+  // Code of the tree TreeView1 was built for, -1 before the first build.
+  int arbolMostrado_ = -1;
+
   // dtsFrm is in edit or insert state.
   bool Editando() const;
+  // The tree part of a row notification: the contract's tree built when the view is empty or
+  // shows another tree, its node selected and, while editing, its level codes written.
+  void UbicarEnArbol();
+  // The person is in a data-aware control, where a keystroke may just have started an edit.
+  bool EnControlDeDatos() const;
   // The row notification's captions of the severance and holiday dates and its shift controls.
   void CaptionsYTurnos();
-  // The snapshot of salary, concepts and their dates (the tree's part is not built here).
+  // The snapshot of salary, concepts and their dates.
   void TomarFoto();
   // The activity indicator took an active code: the novelty date may go, the retirement goes.
   void CambioActividad(bool enEdicion);
@@ -453,3 +481,7 @@ extern TFrmNmPvinc* FrmNmPvinc;
 // Position in FrmNmPvinc's DBGFrm of the column of that field name (exact); a name no column
 // bears raises the column list's index error.
 int16_t PosicionColumna(const std::string& nombre);
+
+// Collapses FrmNmPvinc's tree and selects the contract's node (rmt_nive), giving the tree the
+// focus while its tab shows; false when the node is not in the tree built last.
+bool UbicarNodoNivel();

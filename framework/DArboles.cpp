@@ -25,19 +25,6 @@ constexpr char kProveedor[] = "DtsPTemporal";
 constexpr char kNivelNoExiste[] = " NIVEL NO EXISTE EN BASE DE DATOS";
 constexpr char kArbolNoExiste[] = " ARBOL NO EXISTE EN BASE DE DATOS";
 
-// Images of a level node, by the level of its children.
-std::pair<int, int> ImagenesNivel(int nivel, std::pair<int, int> anterior) {
-  switch (nivel) {
-    case 1: return {0, 1};
-    case 2: return {2, 3};
-    case 3: return {4, 4};
-    case 4:
-    case 5:
-    case 6: return {5, 5};
-    default: return anterior;
-  }
-}
-
 // The caller's filter goes back on its dataset however the build ends.
 class TFiltroGuardado {
  public:
@@ -64,6 +51,20 @@ bool EsNodoDe(const ui::TTreeView& arbol, const void* nodo) {
 }
 
 }  // namespace
+
+std::pair<int, int> ImagenesNivel(int nivel, std::pair<int, int> anterior) {
+  switch (nivel) {
+    case 1: return {0, 1};
+    case 2: return {2, 3};
+    case 3: return {4, 4};
+    case 4:
+    case 5:
+    case 6: return {5, 5};
+    default: return anterior;
+  }
+}
+
+std::string RaizArbolNoExiste(int16_t pSmArbol) { return rtl::IntToStr(pSmArbol) + kArbolNoExiste; }
 
 TDtmArboles::TDtmArboles(rtl::TComponent* owner) : ui::TDataModule(owner) {
   SetName("DtmArboles");
@@ -156,7 +157,7 @@ void TDtmArboles::LlenarArbolNiveles(ui::TTreeView& pArbol, db::SClientDataSet& 
   ui::TTreeNode* raiz =
       QryArboles->Locate("cod_arbo", rtl::Variant(pSmArbol))
           ? pArbol.Items().AddChild(nullptr, QryArboles->FieldByName("nom_arbo")->AsString())
-          : pArbol.Items().AddChild(nullptr, codigoArbol + kArbolNoExiste);
+          : pArbol.Items().AddChild(nullptr, RaizArbolNoExiste(pSmArbol));
 
   QryDetNiveles->SetFilter("cod_arbo = " + codigoArbol);
   QryGnANive->SetFilter("cod_arbo = " + codigoArbol);

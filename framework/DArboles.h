@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "forms/GlobalRoots.h"
 #include "rtl/Variant.h"
@@ -26,6 +27,13 @@ class TTreeView;
 // Level path of a node: slots 1 to 7 the level codes from the top level down, 8 the node id,
 // 9 the tree code; slot 0 stays 0.
 using TNivelesArbol = std::array<int32_t, 10>;
+
+// Image and selected image of a level node, by the level of the node just added under it: level 1
+// 0 and 1, level 2 2 and 3, level 3 4 and 4, levels 4 to 6 5 and 5; any other level keeps the
+// pair before (0 and 0 at the start of a build).
+std::pair<int, int> ImagenesNivel(int nivel, std::pair<int, int> anterior);
+// The root's text for a tree code that the tree list does not hold.
+std::string RaizArbolNoExiste(int16_t pSmArbol);
 
 // The organisation trees of the current company: the trees, their nodes, the level headers and
 // the level values, the node images, and the services other units build their tree views with.

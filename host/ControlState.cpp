@@ -57,7 +57,19 @@ void ListState(TPairs& pairs, const ui::TControl* control) {
   }
 }
 
+void Outline(const ui::TTreeNode& node, int depth, std::vector<std::string>& lines) {
+  lines.push_back(std::string(std::size_t(2 * depth + 2), ' ') + (node.Selected() ? "* " : "- ") + Quoted(node.Text()) +
+                  " image=" + std::to_string(node.ImageIndex()) + " selectedimage=" + std::to_string(node.SelectedIndex()));
+  for (int k = 0; k < node.Count(); ++k) Outline(*node.Item(k), depth + 1, lines);
+}
+
 }  // namespace
+
+std::vector<std::string> TreeOutline(const ui::TTreeView& tree) {
+  std::vector<std::string> lines;
+  for (int k = 0; k < tree.Items().RootCount(); ++k) Outline(*tree.Items().Root(k), 0, lines);
+  return lines;
+}
 
 std::vector<std::pair<std::string, std::string>> DescribeControl(rtl::TComponent* component, int line) {
   TPairs pairs;

@@ -5,6 +5,10 @@
 
 #include "rtl/Classes.h"
 
+namespace ui {
+class TTreeView;
+}
+
 namespace host {
 
 // What show prints of a control or menu item, as key and formatted value, in this order, each
@@ -13,5 +17,10 @@ namespace host {
 // its mask characters, never its text. Raises EScriptError (line) for a component that is
 // neither a control nor a menu item.
 std::vector<std::pair<std::string, std::string>> DescribeControl(rtl::TComponent* component, int line);
+
+// What show prints of a tree view's nodes under its line: every node depth first, one a line,
+// indented two blanks a level below the first, as `- "TEXT" image=N selectedimage=N`, with `*` in
+// place of `-` for the selected node.
+std::vector<std::string> TreeOutline(const ui::TTreeView& tree);
 
 }  // namespace host

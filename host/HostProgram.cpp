@@ -7,6 +7,7 @@
 #include "host/Credentials.h"
 #include "host/HostSession.h"
 #include "host/ModuleLibrary.h"
+#include "host/ProductBitmaps.h"
 #include "host/ScriptError.h"
 #include "host/ScriptInteraction.h"
 #include "host/ScriptParser.h"
@@ -106,6 +107,8 @@ int RunHost(const THostOptions& o, std::ostream& out, std::ostream& err) {
     return 0;
   }
   try {
+    // The product's pictures, which the module looks up by name in either mode.
+    RegisterProductBitmaps();
     if (!o.script.empty()) return RunScript(o, out, err);
 #ifdef ZN_HOST_WITH_QT
     return RunWindow(o, err);

@@ -19,6 +19,7 @@
 #include "ui/Menus.h"
 #include "ui/PageControl.h"
 #include "ui/ScriptedInteraction.h"
+#include "ui/TreeView.h"
 
 namespace host {
 namespace {
@@ -198,7 +199,9 @@ void TScriptRunner::Answer(const TScriptCommand& c) {
 }
 
 void TScriptRunner::Show(const TScriptCommand& c) {
-  transcript_.Show(c.args[0], DescribeControl(Find(c.args[0], c.line), c.line));
+  rtl::TComponent* component = Find(c.args[0], c.line);
+  transcript_.Show(c.args[0], DescribeControl(component, c.line));
+  if (auto* tree = dynamic_cast<ui::TTreeView*>(component)) transcript_.Lines(TreeOutline(*tree));
 }
 
 void TScriptRunner::Field(const TScriptCommand& c) {

@@ -98,8 +98,9 @@ void TTreeViewView::ShowNodes() {
   };
   for (int k = 0; k < tree_.Items().RootCount(); ++k) add(add, tree_.Items().Root(k), nullptr);
   for (QTreeWidgetItem* item : expanded) item->setExpanded(true);
-  ShowSelection();
   widget_->verticalScrollBar()->setValue(scroll);
+  // The selected node stays in sight however the nodes were rebuilt.
+  ShowSelection();
 }
 
 QIcon TTreeViewView::IconOf(const ui::TTreeNode* node) const {
@@ -122,6 +123,7 @@ void TTreeViewView::ShowSelection() {
     return;
   }
   widget_->setCurrentItem(it->second);
+  widget_->scrollToItem(it->second);
 }
 
 void TTreeViewView::Sync(std::string_view property) {

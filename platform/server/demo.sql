@@ -452,3 +452,61 @@ INSERT INTO nm_hsuel (cod_empr, rmt_hsue, cod_empl, nro_cont, sue_basi, con_fij1
   (2, 0, 10316800.0, '1', 2119000.0, 211900.0, 0.0, 0.0, '2024-01-01 00:00:00', '2024-01-01 00:00:00', 'ACTUALIZACION EN CONTRATOS', 'DEMO', '2024-01-02 09:00:00', 'A'),
   (2, 0, 10324720.0, '1', 2052960.0, 0.0, 0.0, 0.0, '2023-01-01 00:00:00', '2023-01-01 00:00:00', 'ACTUALIZACION EN CONTRATOS', 'DEMO', '2023-01-02 09:00:00', 'A'),
   (2, 0, 10324720.0, '1', 2256000.0, 225600.0, 0.0, 0.0, '2024-01-01 00:00:00', '2024-01-01 00:00:00', 'ACTUALIZACION EN CONTRATOS', 'DEMO', '2024-01-02 09:00:00', 'A');
+
+-- Company 1's other organisation trees, so that the classification tab shows each kind of tree on
+-- first start: one with first-level nodes only, one without nodes, one five levels deep whose
+-- nodes are chosen at level 5; and a few pensioners placed in them.
+INSERT INTO gn_arbol (cod_empr, cod_arbo, IDE_ARBO, NOM_ARBO, can_nive, CAP_FIJA, ACT_USUA, ACT_HORA, ACT_ESTA) VALUES
+  (1, 10, 'BI', 'ESTRUCTURA POR PROGRAMAS', 1, 'N', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 11, 'BI', 'ESTRUCTURA EN DISEÑO', 2, 'N', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 'ESTRUCTURA TERRITORIAL', 5, 'N', 'DEMO', '2024-01-15 08:30:00', 'A');
+
+INSERT INTO gn_nivel (cod_empr, cod_arbo, ide_arbo, num_nive, cod_nive, nom_nive, act_usua, act_hora, act_esta) VALUES
+  (1, 10, 'BI', 1, 0, 'PROGRAMA', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 10, 'BI', 1, 1, 'PENSIONES DE JUBILACION', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 10, 'BI', 1, 2, 'PENSIONES DE INVALIDEZ', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 10, 'BI', 1, 3, 'PENSIONES DE SOBREVIVIENTES', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 11, 'BI', 1, 0, 'DIVISION', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 11, 'BI', 2, 0, 'UNIDAD', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 1, 0, 'PAIS', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 2, 0, 'DEPARTAMENTO', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 3, 0, 'MUNICIPIO', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 4, 0, 'ZONA', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 5, 0, 'OFICINA', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 1, 1, 'COLOMBIA', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 2, 1, 'VALLE DEL CAUCA', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 2, 2, 'ANTIOQUIA', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 3, 1, 'CALI', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 3, 2, 'PALMIRA', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 3, 3, 'MEDELLIN', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 4, 1, 'ZONA NORTE', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 4, 2, 'ZONA SUR', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 5, 1, 'OFICINA CENTRO', 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 12, 'BI', 5, 2, 'OFICINA CHIPICHAPE', 'DEMO', '2024-01-15 08:30:00', 'A');
+
+INSERT INTO gn_anive (cod_empr, rmt_aniv, cod_arbo, ide_arbo, num_nive, cod_nive, rmt_ante, act_usua, act_hora, act_esta) VALUES
+  (1, 501, 10, 'BI', 1, 1, 0, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 502, 10, 'BI', 1, 2, 0, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 503, 10, 'BI', 1, 3, 0, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 601, 12, 'BI', 1, 1, 0, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 611, 12, 'BI', 2, 1, 601, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 612, 12, 'BI', 2, 2, 601, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 621, 12, 'BI', 3, 1, 611, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 622, 12, 'BI', 3, 2, 611, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 623, 12, 'BI', 3, 3, 612, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 631, 12, 'BI', 4, 1, 621, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 632, 12, 'BI', 4, 2, 621, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 641, 12, 'BI', 5, 1, 631, 'DEMO', '2024-01-15 08:30:00', 'A'),
+  (1, 642, 12, 'BI', 5, 2, 631, 'DEMO', '2024-01-15 08:30:00', 'A');
+
+INSERT INTO bi_emple (cod_empr, cod_empl, ape_empl, nom_empl, cod_inte, TIP_DOCU, PAI_RESI, DTO_RESI, MPI_RESI, PAG_EXTE, SEX_EMPL, FEC_NACI, PAI_NACI, DTO_NACI, MPI_NACI, FEC_FALL) VALUES
+  (1, 10372240.0, 'SALAZAR PINEDA', 'MARTA', 'I0047', 'C', 169, 11, 1, 'N', 'F', '1950-03-08 00:00:00', 169, 76, 1, NULL),
+  (1, 10380160.0, 'CARDONA RESTREPO', 'LUIS', 'I0048', 'C', 169, 11, 1, 'N', 'M', '1948-07-21 00:00:00', 169, 5, 1, NULL),
+  (1, 10388080.0, 'ESCOBAR ZAPATA', 'GLORIA', 'I0049', 'C', 169, 11, 1, 'N', 'F', '1953-11-02 00:00:00', 169, 11, 1, NULL),
+  (1, 10396000.0, 'URIBE MONTOYA', 'ALBERTO', 'I0050', 'C', 169, 11, 1, 'N', 'M', '1946-05-30 00:00:00', 169, 11, 1, NULL);
+
+INSERT INTO nm_contr (cod_empr, cod_empl, nro_cont, tip_cont, tip_remu, por_remu, man_turn, rot_turn, cod_turn, cod_gtur, tip_sala, fec_cont, fec_ingr, fec_venc, tip_rete, ind_sind, cod_carg, cod_esca, cod_cenp, cod_ccos, for_pago, mar_tarj, ind_acti, fec_nomb, res_nomb, fec_pose, res_pose, cod_mdej, res_deja, fec_reso, fec_deja, cod_tnom, cod_gpro, tip_pens, reg_cesa, fec_cesa, fec_vaca, fec_anti, sue_basi, fec_suel, sue_ante, con_fij1, fec_fij1, ant_fij1, con_fij2, fec_fij2, ant_fij2, con_fij3, fec_fij3, ant_fij3, cod_arbo, ide_arbo, cod_niv1, cod_niv2, cod_niv3, cod_niv4, cod_niv5, cod_niv6, cod_niv7, rmt_nive, obs_erva, act_usua, act_hora, act_esta, pen_tipo, cod_pens, pen_comp, est_pens, csr_pamp, POR_RUAF, MOD_PENS, REG_SALA) VALUES
+  (1, 10372240.0, '1', 'I', 'C', 100.0, 'N', 'N', 1, 1, 'F', '2012-04-02 00:00:00', '2012-04-02 00:00:00', NULL, '1', 'N', 'PEN01', 'PEN', 2, 20, 'C', '0', 'P', '2012-04-02 00:00:00', 'R0200', '2012-04-02 00:00:00', 'P0200', NULL, NULL, NULL, '2012-04-02 00:00:00', 3, 2, 'S', 'C', NULL, NULL, '2012-04-02 00:00:00', 1850000.0, '2024-01-01 00:00:00', NULL, 0.0, NULL, 0.0, 0.0, NULL, 0.0, 0.0, NULL, 0.0, 12, 'BI', 1, 1, 1, 1, 1, NULL, NULL, 641, 'PENSIONADO DE LA OFICINA CENTRO', 'DEMO', '2024-01-15 08:30:00', 'A', 101, 2, 'N', 'A', 0, 0.0, 1, 'N'),
+  (1, 10380160.0, '1', 'I', 'C', 100.0, 'N', 'N', 1, 1, 'F', '2010-09-15 00:00:00', '2010-09-15 00:00:00', NULL, '1', 'N', 'PEN01', 'PEN', 2, 20, 'C', '0', 'P', '2010-09-15 00:00:00', 'R0200', '2010-09-15 00:00:00', 'P0200', NULL, NULL, NULL, '2010-09-15 00:00:00', 3, 2, 'S', 'C', NULL, NULL, '2010-09-15 00:00:00', 1620000.0, '2024-01-01 00:00:00', NULL, 0.0, NULL, 0.0, 0.0, NULL, 0.0, 0.0, NULL, 0.0, 12, 'BI', 1, 2, 3, NULL, NULL, NULL, NULL, 623, 'PENSIONADO DE MEDELLIN', 'DEMO', '2024-01-15 08:30:00', 'A', 101, 2, 'N', 'A', 0, 0.0, 1, 'N'),
+  (1, 10388080.0, '1', 'I', 'C', 100.0, 'N', 'N', 1, 1, 'F', '2015-01-19 00:00:00', '2015-01-19 00:00:00', NULL, '1', 'N', 'PEN01', 'PEN', 2, 20, 'C', '0', 'P', '2015-01-19 00:00:00', 'R0200', '2015-01-19 00:00:00', 'P0200', NULL, NULL, NULL, '2015-01-19 00:00:00', 3, 2, 'S', 'C', NULL, NULL, '2015-01-19 00:00:00', 1300000.0, '2024-01-01 00:00:00', NULL, 0.0, NULL, 0.0, 0.0, NULL, 0.0, 0.0, NULL, 0.0, 10, 'BI', 2, NULL, NULL, NULL, NULL, NULL, NULL, 502, 'PENSION DE INVALIDEZ', 'DEMO', '2024-01-15 08:30:00', 'A', 101, 2, 'N', 'A', 0, 0.0, 1, 'N'),
+  (1, 10396000.0, '1', 'I', 'C', 100.0, 'N', 'N', 1, 1, 'F', '2018-06-01 00:00:00', '2018-06-01 00:00:00', NULL, '1', 'N', 'PEN01', 'PEN', 2, 20, 'C', '0', 'P', '2018-06-01 00:00:00', 'R0200', '2018-06-01 00:00:00', 'P0200', NULL, NULL, NULL, '2018-06-01 00:00:00', 3, 2, 'S', 'C', NULL, NULL, '2018-06-01 00:00:00', 1400000.0, '2024-01-01 00:00:00', NULL, 0.0, NULL, 0.0, 0.0, NULL, 0.0, 0.0, NULL, 0.0, 11, 'BI', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'PENDIENTE DE CLASIFICAR', 'DEMO', '2024-01-15 08:30:00', 'A', 101, 2, 'N', 'A', 0, 0.0, 1, 'N');

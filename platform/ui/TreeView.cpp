@@ -80,6 +80,11 @@ TTreeNode* TTreeNode::GetNext() const {
   return nullptr;
 }
 
+void TTreeNode::MakeVisible() {
+  for (TTreeNode* p = parent_; p; p = p->parent_)
+    if (!p->expanded_) p->Expand(false);
+}
+
 void TTreeNode::Expand(bool recurse) {
   expanded_ = true;
   if (recurse)
@@ -200,11 +205,15 @@ void TTreeView::NodeGoing(TTreeNode* node) {
 
 void TTreeView::SetSelected(TTreeNode* node) {
   if (node && node->Owner() != &items_) return;
-  if (node == selected_) return;
+  if (node == selected_) {
+    if (node) node->MakeVisible();
+    return;
+  }
   bool allow = true;
   if (OnChanging) OnChanging(this, node, allow);
   if (!allow) return;
   selected_ = node;
+  if (node) node->MakeVisible();
   Changed("Selected");
   if (OnChange) OnChange(this, node);
 }

@@ -45,6 +45,8 @@ class TTreeNode {
   TTreeNode* GetNext() const;
 
   bool Expanded() const { return expanded_; }
+  // Expands every ancestor, so that the node shows.
+  void MakeVisible();
   void Expand(bool recurse);
   void Collapse(bool recurse);
   bool Selected() const;
@@ -117,7 +119,8 @@ class TTreeView : public TWinControl {
   TTreeNodes& Items() { return items_; }
   const TTreeNodes& Items() const { return items_; }
   TTreeNode* Selected() const { return selected_; }
-  // Code or user: OnChanging may refuse, OnChange follows a change.
+  // Code or user: OnChanging may refuse, OnChange follows a change. The selected node is made
+  // visible, also when it was selected already.
   void SetSelected(TTreeNode* node);
   // No node selected afterwards.
   void ClearSelection() { SetSelected(nullptr); }

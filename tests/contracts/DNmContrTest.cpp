@@ -235,10 +235,10 @@ TEST_F(ContractDataModuleTest, EveryStoredCommandTextRunsOnTheSchemaWithItsParam
   };
   const rtl::Variant one(int32_t{1}), empl(10007920.0), cont("1");
   const std::vector<Case> cases = {
-      {&TDtmNmContr::QryNmContr, {"select * from nm_contr"}, "", {}, 34},
+      {&TDtmNmContr::QryNmContr, {"select * from nm_contr"}, "", {}, 38},
       {&TDtmNmContr::QryBusEmpl,
        {"select  cod_empl,ape_empl,nom_empl,cod_inte ", "from     Bi_emple", "where  cod_empr = :P_COD_EMPR", ""},
-       "P_COD_EMPR", {one}, 32},
+       "P_COD_EMPR", {one}, 36},
       {&TDtmNmContr::QryNmHSuel, {"select  * from nm_hsuel", "where  cod_empr = :pCodEmpr", "and      1 = 0"},
        "pCodEmpr:integer", {one}, 0},
       {&TDtmNmContr::QryUpHoja,
@@ -359,14 +359,19 @@ TEST_F(ContractDataModuleTest, NewRowWritesTheDefaultsInOrderWithCalculationOffT
   RowTrace trace(q);
   DtmNmContr->gBoCambioSueldo = true;
   q.Insert();
+  // The form's shift box follows man_turn: greyed by the emptied row at the first write, then
+  // unticked by its default, each time writing "N" into rot_turn and emptying both shift codes.
   EXPECT_EQ(trace.text,
-            "act_usua?act_usua=DEMO(no calc);act_hora?act_hora=14/03/2026 09:26:53(no calc);"
+            "act_usua?act_usua=DEMO(no calc);"
+            "rot_turn?rot_turn=N(no calc);cod_turn?cod_turn=Null(no calc);cod_gtur?cod_gtur=Null(no calc);"
+            "act_hora?act_hora=14/03/2026 09:26:53(no calc);"
             "fec_cont?fec_cont=14/03/2026(no calc);fec_ingr?fec_ingr=14/03/2026(no calc);"
             "fec_nomb?fec_nomb=14/03/2026(no calc);fec_pose?fec_pose=14/03/2026(no calc);"
             "por_remu?por_remu=100(no calc);reg_cesa?reg_cesa=C(no calc);tip_sala?tip_sala=F(no calc);"
             "tip_cont?tip_cont=I(no calc);tip_rete?tip_rete=1(no calc);tip_remu?tip_remu=C(no calc);"
             "act_esta?act_esta=A(no calc);ind_sind?ind_sind=N(no calc);for_pago?for_pago=C(no calc);"
             "mar_tarj?mar_tarj=0(no calc);ind_acti?ind_acti=A(no calc);man_turn?man_turn=N(no calc);"
+            "rot_turn?rot_turn=N(no calc);cod_turn?cod_turn=Null(no calc);cod_gtur?cod_gtur=Null(no calc);"
             "tip_pens?tip_pens=N(no calc);cod_empr?cod_empr=1(no calc);ide_arbo?ide_arbo=BI(no calc);"
             "fec_deja?fec_deja=14/03/2026(no calc);REG_SALA?REG_SALA=N(no calc);pen_tipo?pen_tipo=0(no calc);"
             "cod_pens?cod_pens=0(no calc);csr_pamp?csr_pamp=0(no calc);cod_arbo?cod_arbo=1(no calc);Calc;");
@@ -378,7 +383,7 @@ TEST_F(ContractDataModuleTest, NewRowWritesTheDefaultsInOrderWithCalculationOffT
   int written = 0;
   for (int i = 0; i < q.FieldCount(); ++i)
     if (q.Fields(i)->FieldKind() == db::fkData && !q.Fields(i)->IsNull()) ++written;
-  EXPECT_EQ(written, 27);
+  EXPECT_EQ(written, 28);
   EXPECT_TRUE(q.FieldByName("cod_empl")->IsNull());
   EXPECT_TRUE(q.FieldByName("nro_cont")->IsNull());
 }
@@ -387,14 +392,14 @@ TEST_F(ContractDataModuleTest, NewRowWritesTheDefaultsInOrderWithCalculationOffT
 // list's current row, and without one the list stays where it was.
 TEST_F(ContractDataModuleTest, NewRowTakesTheCompanysActiveTreeWhenOneIsMarked) {
   struct Case {
-    const char* marks;  // applied to company 1's trees 1 and 2
+    const char* marks;  // applied to company 1's five trees
     const char* expected;
     int treeRow;  // the tree list's row afterwards; it starts on the last
   };
   const Case cases[] = {
       {"UPDATE gn_arbol SET CAP_FIJA = 'S' WHERE cod_empr = 1 AND cod_arbo = 1", "1", 1},
-      {"UPDATE gn_arbol SET CAP_FIJA = 'N' WHERE cod_empr = 1", "Null", 2},
-      {"UPDATE gn_arbol SET CAP_FIJA = CASE cod_arbo WHEN 1 THEN 's' ELSE 'N' END WHERE cod_empr = 1", "Null", 2},
+      {"UPDATE gn_arbol SET CAP_FIJA = 'N' WHERE cod_empr = 1", "Null", 5},
+      {"UPDATE gn_arbol SET CAP_FIJA = CASE cod_arbo WHEN 1 THEN 's' ELSE 'N' END WHERE cod_empr = 1", "Null", 5},
       {"UPDATE gn_arbol SET CAP_FIJA = CASE cod_arbo WHEN 1 THEN 'N' ELSE 'S' END WHERE cod_empr = 1", "2", 2},
   };
   for (const Case& c : cases) {
@@ -403,7 +408,7 @@ TEST_F(ContractDataModuleTest, NewRowTakesTheCompanysActiveTreeWhenOneIsMarked) 
     SelectCompany(1);
     OpenContracts();
     Trees().Last();
-    ASSERT_EQ(Trees().RecNo(), 2);
+    ASSERT_EQ(Trees().RecNo(), 5);
     db::SClientDataSet& q = *DtmNmContr->QryNmContr;
     q.Insert();
     EXPECT_EQ(q.FieldByName("cod_arbo")->Value().DebugText(), c.expected);

@@ -97,10 +97,25 @@ TEST_F(EditStateTest, EachStateOpensOrClosesTheKey) {
   Contratos().Cancel();
   EsperarLlave(form, ui::clInfoBk, ui::clWindow, false);
 
+  // The insert's state change empties the tree view with its lists; the row notification after
+  // the defaults builds the new row's tree again, with no node chosen.
+  int nodosAlInsertar = -1;
+  bool listasVacias = false;
+  const rtl::TNotifyEvent cambioDeEstado = form.dtsFrm->OnStateChange;
+  form.dtsFrm->OnStateChange = [&](rtl::TObject* sender) {
+    cambioDeEstado(sender);
+    if (form.dtsFrm->State() != db::dsInsert) return;
+    nodosAlInsertar = form.TreeView1->Items().Count();
+    listasVacias = form.listaRmtAnive->Count() == 0 && form.ListaNivNodos->empty();
+  };
   Contratos().Append();
+  form.dtsFrm->OnStateChange = cambioDeEstado;
   EsperarLlave(form, ui::clInfoBk, ui::clWindow, true);
-  EXPECT_EQ(form.TreeView1->Items().Count(), 0);
-  EXPECT_TRUE(form.listaRmtAnive->Count() == 0 && form.ListaNivNodos->empty());
+  EXPECT_EQ(nodosAlInsertar, 0);
+  EXPECT_TRUE(listasVacias);
+  ASSERT_GT(form.TreeView1->Items().Count(), 0);
+  EXPECT_EQ(form.TreeView1->Items().Root(0)->Text(), "ESTRUCTURA ORGANIZACIONAL");
+  EXPECT_EQ(form.TreeView1->Selected(), nullptr);
   // The surname column keeps its read-only setting whatever the state.
   EXPECT_FALSE(Columna("DtfApeEmpl").ReadOnly());
 

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "contracts/CNmPvinc.h"
 #include "contracts/UNmPvinc.h"
+#include "ctl/FrmZQDBQbe.h"
+#include "ctl/ZQDBQbe.h"
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/DateTime.h"
 #include "server/InProcessServer.h"
 #include "ui/Application.h"
+#include "ui/Form.h"
 #include "ui/ScriptedInteraction.h"
+#include "ui/User.h"
 #include "TestDatabase.h"
 
 class LoadedModuleTest : public ::testing::Test {
@@ -45,6 +50,17 @@ class LoadedModuleTest : public ::testing::Test {
     p.versionFecha = "3.2.1;26/12/2026";
     CargarModulo(4711, p);
     return *FrmNmPvinc;
+  }
+
+  // The query by example of the loaded form for the contracts whose field holds the value, the
+  // criterion typed in its dialog and accepted.
+  void ConsultarContratos(const std::string& campo, const std::string& valor) {
+    script.Dialog("FrmZQDBQbe", [campo, valor](ui::TForm& dialog) {
+      ui::TUser u;
+      u.TypeText(dynamic_cast<ctl::TFrmZQDBQbe&>(dialog).EditOf(campo), valor);
+      u.Click(dynamic_cast<ui::TControl*>(dialog.FindComponent("BtnAceptar")));
+    });
+    ui::TUser().Click(FrmNmPvinc->DBQbe1);
   }
 
   zntest::TestDatabase db;

@@ -104,10 +104,10 @@ TEST_F(ArbolesTest, AsignarConexionPointsEveryDatasetAtTheServerAndOpensNothing)
 
   // Opened the way the company change opens them: company 1's "BI" trees.
   AbrirArboles(1);
-  EXPECT_EQ(dtm->QryArboles->RecordCount(), 2);
-  EXPECT_EQ(dtm->QryGnANive->RecordCount(), 19);
-  EXPECT_EQ(dtm->QryNiveles->RecordCount(), 5);
-  EXPECT_EQ(dtm->QryDetNiveles->RecordCount(), 19);
+  EXPECT_EQ(dtm->QryArboles->RecordCount(), 5);
+  EXPECT_EQ(dtm->QryGnANive->RecordCount(), 32);
+  EXPECT_EQ(dtm->QryNiveles->RecordCount(), 13);
+  EXPECT_EQ(dtm->QryDetNiveles->RecordCount(), 32);
   EXPECT_EQ(dtm->QryArboles->FieldByName("nom_arbo")->AsString(), "ESTRUCTURA ORGANIZACIONAL");
 
   // A later call moves them to another connection and leaves them open.
@@ -166,16 +166,18 @@ class LlenarArbolesTest : public ArbolesTest {
 TEST_F(LlenarArbolesTest, ListsTheTreesFromTheCurrentRowOnAndGoesBackToTheFirst) {
   AbrirArboles(1);
   // The stored filter keeps tree 0 out; tree kind "XX" is not asked for.
-  ASSERT_EQ(dtm->QryArboles->RecordCount(), 4);
+  ASSERT_EQ(dtm->QryArboles->RecordCount(), 7);
   codigos.Add("stale");
   dtm->QryArboles->SetRecNo(3);
   dtm->LlenarArboles(codigos, nombres);
-  EXPECT_EQ(codigos.CommaText(), "3,4");
-  EXPECT_EQ(nombres.CommaText(), "\"ARBOL SIN NODOS\",\"ARBOL PROFUNDO\"");
+  EXPECT_EQ(codigos.CommaText(), "3,4,10,11,12");
+  EXPECT_EQ(nombres[0], "ARBOL SIN NODOS");
+  EXPECT_EQ(nombres[1], "ARBOL PROFUNDO");
+  EXPECT_EQ(nombres.Count(), 5);
   EXPECT_EQ(dtm->QryArboles->RecNo(), 1);
 
   dtm->LlenarArboles(codigos, nombres);
-  EXPECT_EQ(codigos.CommaText(), "1,2,3,4");
+  EXPECT_EQ(codigos.CommaText(), "1,2,3,4,10,11,12");
   EXPECT_EQ(nombres[1], "ESTRUCTURA POR SEDES");
 }
 

@@ -115,7 +115,7 @@ TEST_F(NivelesTest, TheFilterOfABuildSurvivesReopeningForAnotherCompany) {
   AbrirArboles(1);
   EXPECT_EQ(dtm->QryGnANive->RecordCount(), 9);
   EXPECT_EQ(dtm->QryDetNiveles->RecordCount(), 9);
-  EXPECT_EQ(dtm->QryArboles->RecordCount(), 3);
+  EXPECT_EQ(dtm->QryArboles->RecordCount(), 6);
   EXPECT_THROW(Niveles(301), rtl::Exception);
   EXPECT_EQ(Niveles(4002)[2], 12);
 }

@@ -17,9 +17,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -36,6 +38,7 @@
 #include "host/Credentials.h"
 #include "host/HostSession.h"
 #include "host/ModuleLibrary.h"
+#include "host/ProductBitmaps.h"
 #include "qt/DataViews.h"
 #include "qt/FormEmbedding.h"
 #include "qt/GridView.h"
@@ -154,8 +157,10 @@ struct TFreeForm {
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The host's own registration: the package's grid draws its row colours.
+    // The host's own registrations: the package's grid draws its row colours, the product's
+    // pictures are there for the module.
     uiqt::RegisterColouredGrid<ctl::TVelmarDBgrid>(uiqt::TWidgetRegistry::Standard());
+    host::RegisterProductBitmaps();
     window_.setWindowTitle(QStringLiteral("ZNmPvinc"));
     window_.resize(host::kWindowWidth, host::kWindowHeight);
     componentsBefore_ = ui::Application->ComponentCount();
@@ -206,7 +211,32 @@ class ScreenTest : public ::testing::Test {
     return w;
   }
 
+  // The classification page, by a click on its tab.
+  void ClickTab(const std::string& sheetName) {
+    auto* sheet = dynamic_cast<ui::TTabSheet*>(form_->FindComponent(sheetName));
+    auto* tabs = WidgetOf<QTabWidget>("PageControl1");
+    ASSERT_TRUE(sheet && tabs);
+    const int tab = tabs->indexOf(Renderer().WidgetOf(sheet));
+    ASSERT_GE(tab, 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+  }
+  // The query by example's "Todos": every contract of the company.
+  void AllContracts() {
+    modals_.Expect([](QWidget& dialog) {
+      if (QAbstractButton* all = ButtonWithText(dialog, "Todos")) QTest::mouseClick(all, Qt::LeftButton);
+    });
+    QTest::mouseClick(WidgetOf("DBQbe1"), Qt::LeftButton);
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  }
+  // Where the pictures of a run are kept: $ZN_SCREENSHOTS when set, else a folder of the run.
+  QString PicturePath(const QString& name) {
+    if (const char* dir = std::getenv("ZN_SCREENSHOTS"); dir && *dir) return QString(dir) + "/" + name;
+    return pictures_.filePath(name);
+  }
+
   zntest::TestDatabase db_;
+  QTemporaryDir pictures_;
   QWidget window_;
   uiqt::TQtInteraction person_{&window_};
   ui::TInteractionScope scope_{person_};
@@ -333,6 +363,96 @@ TEST_F(ScreenTest, APersonChoosesACompanyListsItsContractsAndTypesAnObservation)
   EXPECT_EQ(ui::Application->ComponentCount(), componentsBefore_);
   EXPECT_TRUE(window_.findChildren<QWidget*>().isEmpty());
   EXPECT_EQ(modals_.Unexpected(), std::vector<std::string>{});
+}
+
+TEST_F(ScreenTest, TheClassificationTabShowsTheContractsTreeOpenAtItsNodeAndTakesItsChoices) {
+  AllContracts();
+  db::TDataSet* contracts = form_->dtsFrm->DataSet();
+  ASSERT_TRUE(contracts && contracts->Active());
+  // The pensioner on the level-5 node 641 of the five-level tree.
+  ASSERT_TRUE(contracts->Locate("cod_empl", rtl::Variant(10372240.0)));
+  ClickTab("TbSNiveles");
+  QCoreApplication::processEvents();
+
+  auto* tree = WidgetOf<QTreeWidget>("TreeView1");
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(tree->isVisible());
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), "ESTRUCTURA TERRITORIAL");
+  QTreeWidgetItem* node = tree->currentItem();
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->text(0).toStdString(), "[1-641] 641 OFICINA CENTRO");
+  EXPECT_TRUE(node->isSelected());
+  // Open down to the node and nowhere else, the node in sight, every node with its picture.
+  for (QTreeWidgetItem* p = node->parent(); p; p = p->parent()) EXPECT_TRUE(p->isExpanded()) << p->text(0).toStdString();
+  QTreeWidgetItem* antioquia = tree->topLevelItem(0)->child(0)->child(1);
+  ASSERT_NE(antioquia, nullptr);
+  EXPECT_EQ(antioquia->text(0).toStdString(), "[2-612] 612 ANTIOQUIA");
+  EXPECT_FALSE(antioquia->isExpanded());
+  EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(node)));
+  for (QTreeWidgetItem* i = tree->topLevelItem(0); i; i = tree->itemBelow(i))
+    EXPECT_FALSE(i->icon(0).isNull()) << i->text(0).toStdString();
+
+  const QString picture = PicturePath("tree-tab.png");
+  QString error;
+  ASSERT_TRUE(uiqt::SaveScreenshot(window_, picture, &error)) << error.toStdString();
+  EXPECT_EQ(QImage(picture).size(), window_.size());
+
+  // A double-click on a node of the window places the contract there.
+  QTreeWidgetItem* other = node->parent()->child(1);
+  ASSERT_EQ(other->text(0).toStdString(), "[2-642] 642 OFICINA CHIPICHAPE");
+  const QPoint at = tree->visualItemRect(other).center();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(contracts->State(), db::dsEdit);
+  EXPECT_EQ(contracts->FieldByName("rmt_nive")->AsInteger(), 642);
+  EXPECT_EQ(WidgetOf<QLineEdit>("DBEcod_niv5")->text().toStdString(), "2");
+  EXPECT_EQ(WidgetOf<QLineEdit>("DBEdit6")->text().toStdString(), "642");
+
+  // Each message is read and accepted; then the cursor is back where the person was typing: a
+  // tree code the company lacks, and an emptied node id while the contract number is closed.
+  struct TCase {
+    const char* edit;
+    const char* typed;
+    const char* message;
+  };
+  const TCase cases[] = {{"DBEArbo", "9", "Código de Arbol no válido"},
+                         {"DBEdit6", "", "No existe asociacion de Niveles relacionada con este Identificador!!!"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.edit);
+    std::string message;
+    modals_.Expect([&](QWidget& dialog) {
+      if (auto* box = qobject_cast<QMessageBox*>(&dialog)) message = box->text().toStdString();
+      if (QAbstractButton* ok = ButtonWithText(dialog, "Aceptar")) QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    auto* line = WidgetOf<QLineEdit>(c.edit);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    if (*c.typed)
+      QTest::keyClicks(line, c.typed);
+    else
+      QTest::keyClick(line, Qt::Key_Delete);
+    QTest::keyClick(line, Qt::Key_Tab);
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(form_->ActiveControl(), form_->FindComponent(c.edit));
+    EXPECT_TRUE(line->hasFocus());
+    EXPECT_EQ(line->text().toStdString(), c.typed);
+    // The tree's own code again, or the code's edit would keep the cursor.
+    if (std::string(c.edit) == "DBEArbo") {
+      QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(line, "12");
+    }
+  }
+
+  QTest::mouseClick(dynamic_cast<uiqt::TDBNavigatorView*>(Renderer().ViewOf(form_->ZNvgdrFrm))->Button(ui::nbCancel),
+                    Qt::LeftButton);
+  EXPECT_EQ(contracts->State(), db::dsBrowse);
+  EXPECT_EQ(Renderer().Failures(), std::vector<std::string>{});
+  EXPECT_EQ(modals_.Unexpected(), std::vector<std::string>{});
+  EXPECT_TRUE(modals_.AllAnswered());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::vector<CommandCase> ContractModuleTexts() {
        Run::Fetch, -1, "", 72},
       {"QryBusEmpl", "DtsPBusEmpl",
        Lines({"select  cod_empl,ape_empl,nom_empl,cod_inte ", "from     Bi_emple", "where  cod_empr = :P_COD_EMPR", ""}),
-       {P("P_COD_EMPR", Small(1))}, Run::Fetch, 32, "cod_empl:f ape_empl:S25 nom_empl:S25 cod_inte:S6", 4},
+       {P("P_COD_EMPR", Small(1))}, Run::Fetch, 36, "cod_empl:f ape_empl:S25 nom_empl:S25 cod_inte:S6", 4},
       {"QryNmHSuel", "DtsPNmHSuel", Lines({"select  * from nm_hsuel", "where  cod_empr = :pCodEmpr", "and      1 = 0"}),
        {P("pCodEmpr", Int(1), in)}, Run::Fetch, 0, "cod_empr:s rmt_hsue:i cod_empl:f nro_cont:S12", 14},
       {"QryUpHoja", "DtsPUpHoja",
@@ -129,22 +129,22 @@ std::vector<CommandCase> ContractModuleTexts() {
       // The tree data module: "BI" as a string, the company as a small integer.
       {"QryArboles", "DtsPTemporal",
        "select   *  from gn_arbol  where   ide_arbo  =   :pidearbo  and       cod_empr =  :pcodempr ",
-       {P("pidearbo", rtl::Variant("BI"), st), P("pcodempr", Small(1), sm)}, Run::Fetch, 2,
+       {P("pidearbo", rtl::Variant("BI"), st), P("pcodempr", Small(1), sm)}, Run::Fetch, 5,
        "cod_empr:s cod_arbo:s IDE_ARBO:S2 NOM_ARBO:S40 can_nive:s CAP_FIJA:C1 ACT_USUA:S8 ACT_HORA:d ACT_ESTA:C1", 9},
       {"QryGnANive", "DtsPTemporal",
        " select  * from gn_anive  where  ide_arbo   =  :pidearbo  and     cod_empr  =  :pcodempr  order   by num_nive, "
        "rmt_aniv",
-       {P("pidearbo", rtl::Variant("BI"), st), P("pcodempr", Small(1), sm)}, Run::Fetch, 19,
+       {P("pidearbo", rtl::Variant("BI"), st), P("pcodempr", Small(1), sm)}, Run::Fetch, 32,
        "cod_empr:s rmt_aniv:i cod_arbo:s ide_arbo:C2 num_nive:s cod_nive:s rmt_ante:i act_usua:C8 act_hora:d "
        "act_esta:C1",
        10},
       {"QryNiveles", "DtsPTemporal",
        " select  * from gn_nivel  where  ide_arbo   = :pidearbo  and     cod_empr  =  :pcodempr  and     cod_nive   = 0 ",
-       {P("pidearbo", rtl::Variant("BI"), st), P("pcodempr", Small(1), sm)}, Run::Fetch, 5,
+       {P("pidearbo", rtl::Variant("BI"), st), P("pcodempr", Small(1), sm)}, Run::Fetch, 13,
        "cod_empr:s cod_arbo:s ide_arbo:C2 num_nive:s cod_nive:s nom_nive:C40 act_usua:C8 act_hora:d act_esta:C1", 9},
       {"QryDetNiveles", "DtsPTemporal",
        " select  * from gn_nivel  where  ide_arbo   =  :pidearbo  and     cod_empr  =  :pcodempr  and     cod_nive   > 0",
-       {P("pidearbo", rtl::Variant("BI"), st), P("pcodempr", Small(1), sm)}, Run::Fetch, 19, "", 9},
+       {P("pidearbo", rtl::Variant("BI"), st), P("pcodempr", Small(1), sm)}, Run::Fetch, 32, "", 9},
       // Next contract number: each parameter twice, the alias without AS.
       {"QryTemporal next number", "DtsPTemporal",
        Lines({"select nro_cont MaxContrato from nm_contr where cod_empr = :P_COD_EMPR and cod_empl = :P_COD_EMPL and "

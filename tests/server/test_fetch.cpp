@@ -93,7 +93,7 @@ TEST(Fetch, ParametersAreDataNeverSql) {
   auto rs = session->Fetch("DtsPBusEmpl", "select cod_empl from bi_emple where ape_empl = :a",
                            {P("a", rtl::Variant("x' OR '1'='1"))});
   EXPECT_TRUE(rs.rows.empty());
-  EXPECT_EQ(db.Count("select count(*) from bi_emple"), 46);
+  EXPECT_EQ(db.Count("select count(*) from bi_emple"), 50);
 }
 
 TEST(Fetch, ParametersMeetingDateAndFixedColumnsAreStoredTheirWay) {
@@ -145,7 +145,7 @@ TEST(Fetch, RefusalsNameWhatWasWrong) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(FailureOf(c.call), c.message);
   }
-  EXPECT_EQ(db.Count("select count(*) from nm_contr"), 34);
+  EXPECT_EQ(db.Count("select count(*) from nm_contr"), 38);
 }
 
 TEST(Fetch, RefusedSmallIntegerCompanyOpensOnTheRetryAsInteger) {
