@@ -128,7 +128,7 @@ void TField::SetDataSet(TDataSet* dataSet) {
 }
 
 const Variant& TField::CurrentValue() const {
-  if (validating_) return proposed_;
+  if (validating_ && !(dataSet_ && dataSet_->reading_)) return proposed_;
   if (!dataSet_) throw rtl::EDatabaseError("Field '" + DisplayName() + "' has no dataset");
   return dataSet_->ReadValue(this);
 }
