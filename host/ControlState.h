@@ -14,4 +14,9 @@ namespace host {
 // neither a control nor a menu item.
 std::vector<std::pair<std::string, std::string>> DescribeControl(rtl::TComponent* component, int line);
 
+// What a data-aware grid displays, after its state: the visible columns' titles, then each row in
+// sight with its cells' display texts, separated by " | "; the current row starts with "> ",
+// the others and the titles with two blanks. Nothing for another control.
+std::vector<std::string> DisplayedRows(rtl::TComponent* component);
+
 }  // namespace host

@@ -198,7 +198,9 @@ void TScriptRunner::Answer(const TScriptCommand& c) {
 }
 
 void TScriptRunner::Show(const TScriptCommand& c) {
-  transcript_.Show(c.args[0], DescribeControl(Find(c.args[0], c.line), c.line));
+  rtl::TComponent* component = Find(c.args[0], c.line);
+  transcript_.Show(c.args[0], DescribeControl(component, c.line));
+  transcript_.Lines(DisplayedRows(component));
 }
 
 void TScriptRunner::Field(const TScriptCommand& c) {

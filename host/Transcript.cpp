@@ -42,6 +42,10 @@ void TTranscript::Show(const std::string& name,
   Line(line);
 }
 
+void TTranscript::Lines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) Line(line);
+}
+
 void TTranscript::Field(const std::string& dataset, const std::string& field, const std::string* text) {
   Line(dataset + "." + field + " = " + (text ? Quoted(*text) : std::string("null")));
 }

@@ -12,6 +12,8 @@ namespace host {
 //   prompt KIND "TEXT" [BUTTONS] -> ANSWER
 //   error "TEXT"
 //   NAME: key=value ...                   (show)
+//     TITLE | TITLE ...                   (show of a grid: its titles, then the rows in sight,
+//   > TEXT | TEXT ...                      the current one marked)
 //   DATASET.FIELD = "TEXT" | null         (field)
 //   value | value | ...                   (sql, one line per row)
 // Quoted texts escape backslash, double quote, CR, LF and tab as \\ \" \r \n \t.
@@ -23,6 +25,8 @@ class TTranscript {
   void ErrorBox(const std::string& message);
   // pairs: key and its already formatted value.
   void Show(const std::string& name, const std::vector<std::pair<std::string, std::string>>& pairs);
+  // Lines already formatted (a grid's rows).
+  void Lines(const std::vector<std::string>& lines);
   void Field(const std::string& dataset, const std::string& field, const std::string* text);
   void Row(const std::vector<std::string>& values);
 
