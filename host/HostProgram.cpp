@@ -13,6 +13,7 @@
 #include "host/ScriptRunner.h"
 #include "host/Transcript.h"
 #include "rtl/Exceptions.h"
+#include "rtl/FormatSettings.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/Handles.h"
@@ -105,6 +106,8 @@ int RunHost(const THostOptions& o, std::ostream& out, std::ostream& err) {
     out << HostUsage();
     return 0;
   }
+  // Before anything reads or shows a number: the person's separators, or the ones asked for.
+  rtl::FormatSettings() = rtl::LocaleFormatSettings(o.locale, rtl::FormatSettings());
   try {
     if (!o.script.empty()) return RunScript(o, out, err);
 #ifdef ZN_HOST_WITH_QT

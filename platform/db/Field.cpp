@@ -18,7 +18,7 @@ using rtl::Variant;
 
 const char* const kOpenDataSet = "Cannot perform this operation on an open dataset";
 
-// "1,234,567.50" with the process-wide separators.
+// "1,234,567.50" with the process-wide money separators.
 std::string FormatMoney(double d) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.2f", std::fabs(d));
@@ -30,10 +30,11 @@ std::string FormatMoney(double d) {
   for (int i = 0; i < n; ++i) {
     grouped += whole[i];
     int left = n - 1 - i;
-    if (left > 0 && left % 3 == 0) grouped += rtl::FormatSettings().ThousandSeparator;
+    const char separator = rtl::FormatSettings().CurrencyThousandSeparator;
+    if (left > 0 && left % 3 == 0 && separator) grouped += separator;
   }
   bool negative = d < 0 && s != "0.00";
-  return (negative ? "-" : "") + grouped + rtl::FormatSettings().DecimalSeparator + s.substr(dot + 1);
+  return (negative ? "-" : "") + grouped + rtl::FormatSettings().CurrencyDecimalSeparator + s.substr(dot + 1);
 }
 
 bool InertFieldProperty(const std::string& name) {
