@@ -39,7 +39,7 @@ std::string FormatMoney(double d) {
 
 bool InertFieldProperty(const std::string& name) {
   static const char* const names[] = {
-      "DisplayWidth", "DisplayFormat", "EditFormat", "EditMask", "Alignment", "Required",
+      "DisplayWidth", "DisplayFormat", "EditFormat", "EditMask", "Required",
       "Origin", "MaxValue", "MinValue", "Precision", "BlobType", "Transliterate", "LookupCache",
       "ImportedConstraint", "ConstraintErrorMessage", "CustomConstraint", "DefaultExpression",
       "AutoGenerateValue", "DisplayValues"};
@@ -195,6 +195,21 @@ bool TField::AsBoolean() const {
   return v.AsBoolean();
 }
 
+TFieldAlignment TField::Alignment() const {
+  if (alignment_ >= 0) return TFieldAlignment(alignment_);
+  switch (DataType()) {
+    case TFieldType::SmallInt:
+    case TFieldType::Integer:
+    case TFieldType::Float: return faRightJustify;
+    default: return faLeftJustify;
+  }
+}
+
+void TField::SetAlignment(TFieldAlignment alignment) {
+  alignment_ = alignment;
+  if (dataSet_ && dataSet_->Active()) dataSet_->DataEvent(detail::TDataEvent::LayoutChange);
+}
+
 std::string TField::DisplayText() const {
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return {};
@@ -215,6 +230,12 @@ void TField::SetProperty(const std::string& name, const rtl::TPropValue& value) 
     if (value.AsBool()) SetFieldKind(fkLookup);
   } else if (SameName(name, "Calculated")) {
     if (value.AsBool()) SetFieldKind(fkCalculated);
+  } else if (SameName(name, "Alignment")) {
+    const std::string a = value.AsText();
+    if (SameName(a, "taLeftJustify")) SetAlignment(faLeftJustify);
+    else if (SameName(a, "taRightJustify")) SetAlignment(faRightJustify);
+    else if (SameName(a, "taCenter")) SetAlignment(faCenter);
+    else throw rtl::Exception("Invalid alignment " + a);
   } else if (SameName(name, "Currency")) {
     SetCurrency(value.AsBool());
   } else if (SameName(name, "ProviderFlags")) {

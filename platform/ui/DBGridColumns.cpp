@@ -83,6 +83,22 @@ void TColumn::SetVisible(bool v) {
   Changed();
 }
 
+TAlignment TColumn::Alignment() const {
+  if (alignment_ >= 0) return TAlignment(alignment_);
+  const db::TField* f = Field();
+  if (!f) return taLeftJustify;
+  switch (f->Alignment()) {
+    case db::faRightJustify: return taRightJustify;
+    case db::faCenter: return taCenter;
+    default: return taLeftJustify;
+  }
+}
+
+void TColumn::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  Changed();
+}
+
 int TColumn::Index() const {
   for (int k = 0; k < owner_.Count(); ++k)
     if (owner_.Items(k) == this) return k;
@@ -112,7 +128,7 @@ void TColumn::SetProperty(const std::string& name, const rtl::TPropValue& value)
   if (Is(name, "Width")) return SetWidth(int(value.AsInt()));
   if (Is(name, "Visible")) return SetVisible(value.AsBool());
   if (Is(name, "Alignment")) {
-    Alignment = TAlignment(detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"}));
+    SetAlignment(TAlignment(detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"})));
     return;
   }
   if (Is(name, "DropDownRows")) {

@@ -67,7 +67,9 @@ class TColumn {
   void SetWidth(int width);
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
-  TAlignment Alignment = taLeftJustify;
+  // The stored one, else the field's.
+  TAlignment Alignment() const;
+  void SetAlignment(TAlignment alignment);
   int DropDownRows = 7;
 
   // Position in the grid's column list.
@@ -91,6 +93,7 @@ class TColumn {
   TColumnButtonStyle buttonStyle_ = cbsAuto;
   int width_ = 64;
   bool visible_ = true;
+  int alignment_ = -1;  // -1: the field's
   void Changed();
 };
 
