@@ -136,6 +136,7 @@ void TScriptRunner::Execute(const TScriptCommand& c) {
   if (v == "field") return Field(c);
   if (v == "sql") return Sql(c);
   if (v == "resize") return Resize(c);
+  if (v == "snap") return Snap(c);
   throw EScriptError(c.line, "orden desconocida: " + v);
 }
 
@@ -227,6 +228,12 @@ void TScriptRunner::Resize(const TScriptCommand& c) {
   } catch (const rtl::Exception& e) {
     ui::Application->ShowException(e);
   }
+}
+
+void TScriptRunner::Snap(const TScriptCommand& c) {
+  if (!target_.snap) throw EScriptError(c.line, "no hay ventana de la que hacer una imagen");
+  // Inside a dialog the picture is the dialog's.
+  target_.snap(c.args[0], modal_.empty() ? nullptr : modal_.back());
 }
 
 }  // namespace host

@@ -27,7 +27,9 @@ QFont ToQFont(const ui::TFont& font) {
   f.setStyleHint(QFont::SansSerif);
   // A positive height counts the line's leading too: about a fifth of it.
   const int pixels = font.Height < 0 ? -font.Height : font.Height * 4 / 5;
-  f.setPixelSize(pixels > 0 ? pixels : 11);
+  // The stored pixels are at the forms' 96 an inch; a point size keeps the fraction a pixel size
+  // would round away, and follows the screen's own density.
+  f.setPointSizeF((pixels > 0 ? pixels : 11) * 72.0 / 96.0);
   f.setBold(font.Bold);
   f.setItalic(font.Italic);
   f.setUnderline(font.Underline);

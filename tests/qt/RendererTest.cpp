@@ -460,11 +460,11 @@ TEST_F(RendererTest, GridCellsAndNavigatorButtonsAreEditedAndPressedThroughTheMo
 TEST_F(RendererTest, StoredFontsAndFieldAlignmentAreDrawn) {
   const QFont label = WidgetOf<QLabel>("LblDatos")->font();
   EXPECT_EQ(label.family(), "Liberation Mono");
-  EXPECT_EQ(label.pixelSize(), 13);
+  EXPECT_DOUBLE_EQ(label.pointSizeF(), 13 * 72.0 / 96.0);
   EXPECT_TRUE(label.bold());
   const QFont plain = WidgetOf<QLabel>("LblPor")->font();
   EXPECT_EQ(plain.family(), "Liberation Sans");
-  EXPECT_EQ(plain.pixelSize(), 11);
+  EXPECT_DOUBLE_EQ(plain.pointSizeF(), 11 * 72.0 / 96.0);
   EXPECT_FALSE(plain.bold());
   EXPECT_EQ(QFontInfo(plain).family(), "Liberation Sans") << "fonts-liberation2 is not installed";
 
