@@ -7,5 +7,6 @@ function(add_area_test name label)
   target_compile_definitions(${name} PRIVATE ZN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS ${label}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # One locale for every test, whatever the machine's; the Spanish one found beside the build.
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C;LOCPATH=${CMAKE_BINARY_DIR}/locale")
 endfunction()

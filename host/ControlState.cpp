@@ -1,5 +1,7 @@
 #include "host/ControlState.h"
 
+#include <algorithm>
+
 #include "host/ScriptError.h"
 #include "host/Transcript.h"
 #include "ui/CheckBox.h"
@@ -105,6 +107,28 @@ std::vector<std::pair<std::string, std::string>> DescribeControl(rtl::TComponent
   if (grid) pairs.emplace_back("readonly", Bool(grid->ReadOnly()));
   pairs.emplace_back("color", ui::ColorToString(control->Color()));
   return pairs;
+}
+
+std::vector<std::string> DisplayedRows(rtl::TComponent* component) {
+  auto* grid = dynamic_cast<ui::TDBGrid*>(component);
+  if (!grid) return {};
+  std::vector<int> shown;
+  for (int k = 0; k < grid->Columns().Count(); ++k)
+    if (grid->Columns().Items(k)->Visible()) shown.push_back(k);
+  auto line = [&](const char* mark, auto text) {
+    std::string out = mark;
+    for (std::size_t k = 0; k < shown.size(); ++k) out += (k ? " | " : "") + text(shown[k]);
+    return out;
+  };
+  std::vector<std::string> lines;
+  if (grid->Options().Contains(ui::dgTitles))
+    lines.push_back(line("  ", [&](int k) { return grid->Columns().Items(k)->Title().Caption(); }));
+  const int top = grid->TopRow();
+  const int last = std::min(grid->RowCount(), top + grid->VisibleRowCount()) - 1;
+  grid->CalculateRows(top, last);
+  for (int r = top; r <= last; ++r)
+    lines.push_back(line(r == grid->Row() ? "> " : "  ", [&](int k) { return grid->CellText(r, k); }));
+  return lines;
 }
 
 }  // namespace host

@@ -23,4 +23,9 @@ std::vector<std::pair<std::string, std::string>> DescribeControl(rtl::TComponent
 // place of `-` for the selected node.
 std::vector<std::string> TreeOutline(const ui::TTreeView& tree);
 
+// What a data-aware grid displays, after its state: the visible columns' titles, then each row in
+// sight with its cells' display texts, separated by " | "; the current row starts with "> ",
+// the others and the titles with two blanks. Nothing for another control.
+std::vector<std::string> DisplayedRows(rtl::TComponent* component);
+
 }  // namespace host

@@ -14,6 +14,7 @@ struct THostOptions {
   std::string script;        // a script file, or "-" for standard input; empty: the window
   std::string parameters;    // the free parameter string handed to the module
   std::string screenshot;    // window mode: save a picture of the screen here and end
+  std::string locale;        // separators of numbers, money and dates; empty: the environment's
   bool help = false;
 };
 

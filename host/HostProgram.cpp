@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host/Credentials.h"
+#include "host/HostPicture.h"
 #include "host/HostSession.h"
 #include "host/ModuleLibrary.h"
 #include "host/ProductBitmaps.h"
@@ -14,6 +15,7 @@
 #include "host/ScriptRunner.h"
 #include "host/Transcript.h"
 #include "rtl/Exceptions.h"
+#include "rtl/FormatSettings.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/Handles.h"
@@ -55,6 +57,8 @@ int RunScript(const THostOptions& o, std::ostream& out, std::ostream& err) {
   std::unique_ptr<ui::TForm, TFreeForm> window(new ui::TForm(nullptr));
   window->SetName("FrmHost");
   window->SetClientSize(kWindowWidth, kWindowHeight);
+  // Declared before the module: its window goes after the module has freed the form.
+  std::unique_ptr<THostPicture> picture;
   TModuleLibrary module(ModulePath(o));
 
   int status = 0;
@@ -72,12 +76,20 @@ int RunScript(const THostOptions& o, std::ostream& out, std::ostream& err) {
     TScriptTarget target;
     target.mainForm = form;
     target.databasePath = database;
+    picture = std::make_unique<THostPicture>(*form, window->ClientWidth(), window->ClientHeight());
     target.resize = [&](int width, int height) {
       window->SetClientSize(width, height);
       module.Resize(width, height);
+      picture->Resize(width, height);
+    };
+    target.snap = [&](const std::string& path, ui::TForm* dialog) {
+      if (dialog) picture->SaveDialog(*dialog, path);
+      else picture->Save(path);
     };
     TScriptRunner runner(std::move(commands), interaction, transcript, std::move(target));
     runner.Run();
+    // The state the script ends in, as the person would see it.
+    if (!o.screenshot.empty()) picture->Save(o.screenshot);
   } catch (const EScriptError& e) {
     err << Failure(e);
     status = 1;
@@ -106,6 +118,8 @@ int RunHost(const THostOptions& o, std::ostream& out, std::ostream& err) {
     out << HostUsage();
     return 0;
   }
+  // Before anything reads or shows a number: the person's separators, or the ones asked for.
+  rtl::FormatSettings() = rtl::LocaleFormatSettings(o.locale, rtl::FormatSettings());
   try {
     // The product's pictures, which the module looks up by name in either mode.
     RegisterProductBitmaps();

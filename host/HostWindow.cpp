@@ -62,7 +62,9 @@ int RunWindow(const THostOptions& o, std::ostream& err) {
   if (!HasDisplay()) {
     if (!picture) {
       err << "zn-host: no hay pantalla donde abrir la ventana; ejecute un guion con --script ARCHIVO "
-             "(o --script - para la entrada estándar)\n";
+             "(o --script - para la entrada estándar), o haga una imagen de la ventana con "
+             "./dev screenshot ARCHIVO.png (o --screenshot ARCHIVO.png, dibujada con "
+             "QT_QPA_PLATFORM=offscreen)\n";
       return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -137,6 +137,7 @@ void TScriptRunner::Execute(const TScriptCommand& c) {
   if (v == "field") return Field(c);
   if (v == "sql") return Sql(c);
   if (v == "resize") return Resize(c);
+  if (v == "snap") return Snap(c);
   throw EScriptError(c.line, "orden desconocida: " + v);
 }
 
@@ -202,6 +203,7 @@ void TScriptRunner::Show(const TScriptCommand& c) {
   rtl::TComponent* component = Find(c.args[0], c.line);
   transcript_.Show(c.args[0], DescribeControl(component, c.line));
   if (auto* tree = dynamic_cast<ui::TTreeView*>(component)) transcript_.Lines(TreeOutline(*tree));
+  transcript_.Lines(DisplayedRows(component));
 }
 
 void TScriptRunner::Field(const TScriptCommand& c) {
@@ -228,6 +230,12 @@ void TScriptRunner::Resize(const TScriptCommand& c) {
   } catch (const rtl::Exception& e) {
     ui::Application->ShowException(e);
   }
+}
+
+void TScriptRunner::Snap(const TScriptCommand& c) {
+  if (!target_.snap) throw EScriptError(c.line, "no hay ventana de la que hacer una imagen");
+  // Inside a dialog the picture is the dialog's.
+  target_.snap(c.args[0], modal_.empty() ? nullptr : modal_.back());
 }
 
 }  // namespace host

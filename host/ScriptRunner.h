@@ -27,6 +27,8 @@ struct TScriptTarget {
   std::string databasePath;
   // The person resizes the host's window to width by height.
   std::function<void(int width, int height)> resize;
+  // A picture of the host's window saved into the file.
+  std::function<void(const std::string& path, ui::TForm* dialog)> snap;
 };
 
 // Runs a parsed script as a person would, through the user driver; what the program shows goes
@@ -73,6 +75,7 @@ class TScriptRunner {
   void Field(const TScriptCommand& c);
   void Sql(const TScriptCommand& c);
   void Resize(const TScriptCommand& c);
+  void Snap(const TScriptCommand& c);
 };
 
 }  // namespace host

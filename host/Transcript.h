@@ -13,6 +13,8 @@ namespace host {
 //   error "TEXT"
 //   NAME: key=value ...                   (show)
 //     - "NODE" image=N selectedimage=N    (show of a tree view: its nodes, * for the selected)
+//     TITLE | TITLE ...                   (show of a grid: its titles, then the rows in sight,
+//   > TEXT | TEXT ...                      the current one marked)
 //   DATASET.FIELD = "TEXT" | null         (field)
 //   value | value | ...                   (sql, one line per row)
 // Quoted texts escape backslash, double quote, CR, LF and tab as \\ \" \r \n \t.
@@ -24,7 +26,7 @@ class TTranscript {
   void ErrorBox(const std::string& message);
   // pairs: key and its already formatted value.
   void Show(const std::string& name, const std::vector<std::pair<std::string, std::string>>& pairs);
-  // Lines printed as they are, under a show.
+  // Lines printed as they are, under a show (a tree's nodes, a grid's rows).
   void Lines(const std::vector<std::string>& lines);
   void Field(const std::string& dataset, const std::string& field, const std::string* text);
   void Row(const std::vector<std::string>& values);

@@ -117,6 +117,7 @@ void TDataSet::Open() {
   if (Active()) return;
   Fire(BeforeOpen);
   try {
+    shownCalc_.clear();
     InternalOpen();
     view_ = BuildView(filter_.get(), filtered_);
   } catch (...) {
@@ -129,6 +130,7 @@ void TDataSet::Open() {
   cur_ = view_.empty() ? -1 : 0;
   bof_ = true;
   eof_ = view_.empty();
+  ForgetUsersShownRows();
   LeaveBuffer();
   SetState(dsBrowse);
   if (cur_ >= 0) CalculateFields();
@@ -143,6 +145,8 @@ void TDataSet::Close() {
   SetState(dsInactive);
   records_.clear();
   view_.clear();
+  shownCalc_.clear();
+  ForgetUsersShownRows();
   cur_ = -1;
   bof_ = eof_ = true;
   buffer_.clear();
@@ -298,8 +302,80 @@ Variant TDataSet::RowValue(int recNo, const TField* field) const {
   } else if (p == cur_) {
     return ReadValue(field);
   }
-  if (p < 0 || p >= RecordCount() || field->dataSlot_ < 0) return Variant::Null();
-  return records_[view_[p]].values[field->dataSlot_];
+  if (p < 0 || p >= RecordCount()) return Variant::Null();
+  if (field->dataSlot_ >= 0) return records_[view_[p]].values[field->dataSlot_];
+  auto kept = shownCalc_.find(view_[p]);
+  if (kept == shownCalc_.end() || field->slot_ < 0 || field->slot_ >= static_cast<int>(kept->second.size()))
+    return Variant::Null();
+  return kept->second[field->slot_];
+}
+
+int TDataSet::RecordAt(int recNo) const {
+  int p = recNo - 1;
+  if (state_ == dsInsert) {
+    if (p == insertPos_) return -1;
+    if (p > insertPos_) --p;
+  } else if (p == cur_) {
+    return -1;
+  }
+  return p >= 0 && p < RecordCount() ? view_[p] : -1;
+}
+
+void TDataSet::CalculateRows(int firstRecNo, int lastRecNo) {
+  // Not from inside a calculation: a paint while a handler's dialog is up must not nest one.
+  if (!Active() || !hasComputedFields_ || state_ == dsCalcFields || reading_) return;
+  bool computedAny = false;
+  for (int recNo = firstRecNo; recNo <= lastRecNo; ++recNo) {
+    const int index = RecordAt(recNo);
+    if (index < 0 || shownCalc_.count(index)) continue;
+    std::vector<Variant>& computed = shownCalc_[index];
+    computed.assign(fields_.size(), Variant::Null());
+    const OtherRow row{&records_[index].values, &computed};
+    reading_ = &row;
+    try {
+      CalculateInto(computed);
+    } catch (...) {
+      // The row shows what was computed before the failure; drawing goes on.
+    }
+    reading_ = nullptr;
+    computedAny = true;
+  }
+  if (computedAny && OnCalcFields && RecNo() > 0) {
+    try {
+      CalculateFields();
+    } catch (...) {
+      // The current row kept its values from before; the failure was its own handler's.
+    }
+  }
+}
+
+std::string TDataSet::RowDisplayText(int recNo, const TField* field) {
+  if (!field || field->dataSet_ != this || !Active() || reading_) return {};
+  if (recNo == RecNo()) return field->DisplayText();
+  const int index = RecordAt(recNo);
+  if (index < 0) return {};
+  if (field->dataSlot_ < 0) CalculateRows(recNo, recNo);
+  static std::vector<Variant> none;
+  auto kept = shownCalc_.find(index);
+  const OtherRow row{&records_[index].values, kept == shownCalc_.end() ? &none : &kept->second};
+  struct Reading {
+    const OtherRow*& at;
+    ~Reading() { at = nullptr; }
+  } reading{reading_};
+  reading_ = &row;
+  return field->DisplayText();
+}
+
+void TDataSet::KeepCurrentCalc() {
+  // In browse the current row's computed values are its stored row's: kept for when it is shown
+  // again as another row.
+  if (!hasComputedFields_ || state_ != dsBrowse || cur_ < 0 || cur_ >= RecordCount()) return;
+  shownCalc_[view_[cur_]] = buffer_;
+}
+
+void TDataSet::ForgetUsersShownRows() {
+  for (TField* f : lookupUsers_)
+    if (f->dataSet_) f->dataSet_->ForgetShownRows();
 }
 
 const Variant& TDataSet::DataValue(const std::vector<Variant>& values, const TField* field) {
@@ -308,6 +384,11 @@ const Variant& TDataSet::DataValue(const std::vector<Variant>& values, const TFi
 }
 
 const Variant& TDataSet::ReadValue(const TField* f) const {
+  if (reading_) {
+    const std::vector<Variant>& from = f->dataSlot_ >= 0 ? *reading_->data : *reading_->computed;
+    const int at = f->dataSlot_ >= 0 ? f->dataSlot_ : f->slot_;
+    return at >= 0 && at < static_cast<int>(from.size()) ? from[at] : NullValue();
+  }
   if (state_ == dsInactive || f->slot_ < 0 || f->slot_ >= static_cast<int>(buffer_.size())) return NullValue();
   if (f->dataSlot_ >= 0 && !buffered_) {
     // Browsing reads the stored row itself: scrolling copies nothing.
@@ -324,7 +405,8 @@ void TDataSet::WriteValue(TField* f, Variant value) {
   if (f->kind_ != fkData) {
     // Calculated values: stored as they are; no rule and no recomputation, which would wipe them.
     if (state_ == dsCalcFields) {
-      if (validSlot) buffer_[f->slot_] = std::move(value);
+      std::vector<Variant>& into = reading_ ? *reading_->computed : buffer_;
+      if (f->slot_ >= 0 && f->slot_ < static_cast<int>(into.size())) into[f->slot_] = std::move(value);
       return;
     }
     if (!Editing(state_)) throw rtl::EDatabaseError(kNotEditing);
@@ -434,11 +516,13 @@ Variant TDataSet::LookupValueFor(const TField* f) const {
   return source->Lookup(f->lookupKeyFields_, wanted, f->lookupResultField_);
 }
 
-void TDataSet::CalculateFields() {
+void TDataSet::CalculateFields() { CalculateInto(buffer_); }
+
+void TDataSet::CalculateInto(std::vector<Variant>& values) {
   if (!hasComputedFields_) return;
   for (TField* f : fields_)
-    if (f->kind_ != fkData && f->slot_ >= 0 && f->slot_ < static_cast<int>(buffer_.size()))
-      buffer_[f->slot_] = Variant::Null();
+    if (f->kind_ != fkData && f->slot_ >= 0 && f->slot_ < static_cast<int>(values.size()))
+      values[f->slot_] = Variant::Null();
   struct StateRestore {
     TDataSet* ds;
     TDataSetState state;
@@ -446,8 +530,8 @@ void TDataSet::CalculateFields() {
   } restore{this, state_};
   state_ = dsCalcFields;
   for (TField* f : std::vector<TField*>(fields_))
-    if (f->kind_ == fkLookup && f->slot_ >= 0 && f->slot_ < static_cast<int>(buffer_.size()))
-      buffer_[f->slot_] = LookupValueFor(f);
+    if (f->kind_ == fkLookup && f->slot_ >= 0 && f->slot_ < static_cast<int>(values.size()))
+      values[f->slot_] = LookupValueFor(f);
   Fire(OnCalcFields);
 }
 
@@ -455,6 +539,7 @@ void TDataSet::CalculateFields() {
 
 void TDataSet::ScrollTo(int pos, bool bof, bool eof) {
   Fire(BeforeScroll);
+  KeepCurrentCalc();
   cur_ = pos;
   bof_ = bof;
   eof_ = eof;
@@ -551,6 +636,7 @@ void TDataSet::BeginInsert(bool append) {
   CheckBrowseMode();
   Fire(BeforeInsert);
   Fire(BeforeScroll);
+  KeepCurrentCalc();
   returnPos_ = cur_;
   insertPos_ = append ? RecordCount() : std::max(cur_, 0);
   std::fill(buffer_.begin(), buffer_.end(), Variant::Null());
@@ -636,6 +722,7 @@ void TDataSet::Post() {
     records_[view_[cur_]].values = std::move(newValues);
   }
   bof_ = eof_ = false;
+  ForgetUsersShownRows();
   LeaveBuffer();
   SetState(dsBrowse);
   CalculateFields();
@@ -682,6 +769,8 @@ void TDataSet::Delete() {
   }
   records_[index].deleted = true;
   records_[index].values.clear();
+  shownCalc_.erase(index);
+  ForgetUsersShownRows();
   view_.erase(view_.begin() + cur_);
   if (cur_ >= RecordCount()) cur_ = RecordCount() - 1;
   bof_ = eof_ = view_.empty();
@@ -794,6 +883,7 @@ void TDataSet::SetFiltered(bool filtered) {
 }
 
 void TDataSet::ShowView(std::vector<int> view) {
+  KeepCurrentCalc();
   view_ = std::move(view);
   cur_ = view_.empty() ? -1 : 0;
   bof_ = true;
@@ -834,6 +924,8 @@ void TDataSet::DisableControls() { ++disableCount_; }
 
 void TDataSet::EnableControls() {
   if (disableCount_ == 0 || --disableCount_ > 0) return;
+  // What changed meanwhile may be what the shown rows were computed from.
+  shownCalc_.clear();
   if (stateChangedWhileDisabled_) {
     stateChangedWhileDisabled_ = false;
     DataEvent(TDataEvent::StateChange);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "db/Connection.h"
@@ -77,6 +78,14 @@ class TDataSet : public rtl::TComponent {
   // answers as its fields do (pending edits and calculated values included), and during an insert
   // the new row counts at its place (RecNo). Null out of range.
   rtl::Variant RowValue(int recNo, const TField* field) const;
+  // Rows a data link shows: the calculated and lookup fields of the rows firstRecNo..lastRecNo
+  // are computed once each and kept until that row or the dataset changes. When any was
+  // computed the current row is computed again, so what the handlers leave behind (the rows other
+  // datasets stand on) belongs to it. A handler that raises leaves that row's fields empty.
+  void CalculateRows(int firstRecNo, int lastRecNo);
+  // What row recNo shows for the field (computing the row when needed); the current row answers
+  // as the field's DisplayText.
+  std::string RowDisplayText(int recNo, const TField* field);
 
   void Insert();
   void Append();
@@ -171,6 +180,11 @@ class TDataSet : public rtl::TComponent {
   void CopyRecordToBuffer();  // the stored row into the buffer, for an edit
   void LoadCurrent();         // LeaveBuffer and the calculation
   void CalculateFields();
+  void CalculateInto(std::vector<rtl::Variant>& values);
+  int RecordAt(int recNo) const;  // the stored row shown at recNo; -1 for the current row or none
+  void KeepCurrentCalc();         // the current row's computed values kept for its shown row
+  void ForgetShownRows() { shownCalc_.clear(); }
+  void ForgetUsersShownRows();  // of the datasets whose lookup fields read this one
   void ScrollTo(int pos, bool bof, bool eof);
   int FindRow(const std::vector<TField*>& keys, const std::vector<rtl::Variant>& values,
               TLocateOptions options) const;
@@ -203,6 +217,14 @@ class TDataSet : public rtl::TComponent {
   std::vector<rtl::Variant> buffer_;  // current row, by field slot: calculated values always,
                                       // data values while editing or inserting
   bool buffered_ = false;             // data values are read from buffer_
+  // Another row read through the fields (its calculation, its display text): data values
+  // from its record, computed ones from its kept values.
+  struct OtherRow {
+    const std::vector<rtl::Variant>* data;
+    std::vector<rtl::Variant>* computed;
+  };
+  const OtherRow* reading_ = nullptr;
+  std::unordered_map<int, std::vector<rtl::Variant>> shownCalc_;  // by record, by field slot
   int insertPos_ = 0;   // where a pending insert goes in view_
   int returnPos_ = -1;  // the row current before the insert
 

@@ -18,6 +18,8 @@ enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert, dsCalcFields };
 enum TFieldKind { fkData, fkCalculated, fkLookup };
 enum TProviderFlag { pfInUpdate, pfInWhere, pfInKey };
 enum TLocateOption { loCaseInsensitive, loPartialKey };
+// How a field's text sits in the controls that show it.
+enum TFieldAlignment { faLeftJustify, faRightJustify, faCenter };
 
 // A set of one of the small enumerations above, written as {pfInUpdate, pfInWhere}.
 template <class E>

@@ -18,7 +18,7 @@ using rtl::Variant;
 
 const char* const kOpenDataSet = "Cannot perform this operation on an open dataset";
 
-// "1,234,567.50" with the process-wide separators.
+// "1,234,567.50" with the process-wide money separators.
 std::string FormatMoney(double d) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.2f", std::fabs(d));
@@ -30,15 +30,16 @@ std::string FormatMoney(double d) {
   for (int i = 0; i < n; ++i) {
     grouped += whole[i];
     int left = n - 1 - i;
-    if (left > 0 && left % 3 == 0) grouped += rtl::FormatSettings().ThousandSeparator;
+    const char separator = rtl::FormatSettings().CurrencyThousandSeparator;
+    if (left > 0 && left % 3 == 0 && separator) grouped += separator;
   }
   bool negative = d < 0 && s != "0.00";
-  return (negative ? "-" : "") + grouped + rtl::FormatSettings().DecimalSeparator + s.substr(dot + 1);
+  return (negative ? "-" : "") + grouped + rtl::FormatSettings().CurrencyDecimalSeparator + s.substr(dot + 1);
 }
 
 bool InertFieldProperty(const std::string& name) {
   static const char* const names[] = {
-      "DisplayWidth", "DisplayFormat", "EditFormat", "EditMask", "Alignment", "Required",
+      "DisplayWidth", "DisplayFormat", "EditFormat", "EditMask", "Required",
       "Origin", "MaxValue", "MinValue", "Precision", "BlobType", "Transliterate", "LookupCache",
       "ImportedConstraint", "ConstraintErrorMessage", "CustomConstraint", "DefaultExpression",
       "AutoGenerateValue", "DisplayValues"};
@@ -128,7 +129,7 @@ void TField::SetDataSet(TDataSet* dataSet) {
 }
 
 const Variant& TField::CurrentValue() const {
-  if (validating_) return proposed_;
+  if (validating_ && !(dataSet_ && dataSet_->reading_)) return proposed_;
   if (!dataSet_) throw rtl::EDatabaseError("Field '" + DisplayName() + "' has no dataset");
   return dataSet_->ReadValue(this);
 }
@@ -194,6 +195,21 @@ bool TField::AsBoolean() const {
   return v.AsBoolean();
 }
 
+TFieldAlignment TField::Alignment() const {
+  if (alignment_ >= 0) return TFieldAlignment(alignment_);
+  switch (DataType()) {
+    case TFieldType::SmallInt:
+    case TFieldType::Integer:
+    case TFieldType::Float: return faRightJustify;
+    default: return faLeftJustify;
+  }
+}
+
+void TField::SetAlignment(TFieldAlignment alignment) {
+  alignment_ = alignment;
+  if (dataSet_ && dataSet_->Active()) dataSet_->DataEvent(detail::TDataEvent::LayoutChange);
+}
+
 std::string TField::DisplayText() const {
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return {};
@@ -214,6 +230,12 @@ void TField::SetProperty(const std::string& name, const rtl::TPropValue& value) 
     if (value.AsBool()) SetFieldKind(fkLookup);
   } else if (SameName(name, "Calculated")) {
     if (value.AsBool()) SetFieldKind(fkCalculated);
+  } else if (SameName(name, "Alignment")) {
+    const std::string a = value.AsText();
+    if (SameName(a, "taLeftJustify")) SetAlignment(faLeftJustify);
+    else if (SameName(a, "taRightJustify")) SetAlignment(faRightJustify);
+    else if (SameName(a, "taCenter")) SetAlignment(faCenter);
+    else throw rtl::Exception("Invalid alignment " + a);
   } else if (SameName(name, "Currency")) {
     SetCurrency(value.AsBool());
   } else if (SameName(name, "ProviderFlags")) {

@@ -53,6 +53,9 @@ class TField : public rtl::TComponent {
   bool Lookup() const { return kind_ == fkLookup; }
   // Shown as money in DisplayText; stored values are not affected.
   bool Currency() const { return currency_; }
+  // Numbers to the right, everything else to the left, until one is set.
+  TFieldAlignment Alignment() const;
+  void SetAlignment(TFieldAlignment alignment);
   void SetCurrency(bool currency) { currency_ = currency; }
   // How the field takes part when a posted row is written back.
   TProviderFlags ProviderFlags() const { return providerFlags_; }
@@ -120,6 +123,7 @@ class TField : public rtl::TComponent {
   bool visible_ = true;
   bool readOnly_ = false;
   bool currency_ = false;
+  int alignment_ = -1;  // -1: by type
   TFieldKind kind_ = fkData;
   TProviderFlags providerFlags_{pfInUpdate, pfInWhere};
   TDataSet* lookupDataSet_ = nullptr;

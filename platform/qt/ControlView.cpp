@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "qt/Convert.h"
+#include "qt/Fonts.h"
 #include "qt/MenuBuilder.h"
 #include "qt/Renderer.h"
 #include "ui/Menus.h"
@@ -59,11 +60,16 @@ void TControlView::SyncCommon(std::string_view property) {
   if (all || property == "Enabled") widget_->setEnabled(control_.Enabled());
   if (all || property == "Visible") widget_->setVisible(control_.Visible());
   if (all || property == "Color") ApplyColor();
+  if (all || property == "Font") ApplyFont();
   if (all || property == "Hint" || property == "ShowHint") {
     // A hint is text: escaped so that Qt never reads it as markup.
     const QString hint = ToQt(control_.Hint());
     widget_->setToolTip(hint.isEmpty() ? QString() : QStringLiteral("<qt>") + hint.toHtmlEscaped() + QStringLiteral("</qt>"));
   }
+}
+
+void TControlView::ApplyFont() {
+  if (widget_) widget_->setFont(control_.ParentFont() && control_.Parent() ? QFont() : ToQFont(control_.Font()));
 }
 
 void TControlView::ApplyColor() {

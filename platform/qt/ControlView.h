@@ -70,6 +70,8 @@ class TControlView {
   void SyncCommon(std::string_view property);
   // The background colour as the widget paints it; edits and lists paint their base.
   virtual void ApplyColor();
+  // A control that takes its parent's font inherits the parent widget's, as Qt does by itself.
+  void ApplyFont();
   // Runs the person's action on the model the way the message loop does, then lets the
   // screen follow the model.
   void Act(const std::function<void(ui::TUser&)>& action, bool refresh = true);

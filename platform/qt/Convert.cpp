@@ -72,4 +72,12 @@ ui::TShiftState ToShiftState(Qt::KeyboardModifiers modifiers) {
   return s;
 }
 
+Qt::Alignment ToQtAlignment(ui::TAlignment a) {
+  switch (a) {
+    case ui::taRightJustify: return Qt::AlignRight;
+    case ui::taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+  }
+}
+
 }  // namespace uiqt

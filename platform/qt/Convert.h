@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include "ui/Control.h"
 #include "ui/Events.h"
 #include "ui/Graphics.h"
 
@@ -23,6 +24,7 @@ int FromQtPosition(const QString& text, int units);
 
 // The colour as drawn: system colours take their usual desktop values.
 QColor ToQColor(ui::TColor color);
+Qt::Alignment ToQtAlignment(ui::TAlignment a);
 // The picture with its transparent colour (when set) made transparent.
 QImage ToQImage(const ui::TBitmap& bitmap);
 

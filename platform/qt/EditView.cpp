@@ -57,6 +57,7 @@ void TEditView::Sync(std::string_view property) {
   SyncCommon(property);
   const bool all = property.empty();
   if (all || property == "Text") {
+    line_->setAlignment(ToQtAlignment(edit_.Alignment()) | Qt::AlignVCenter);
     const QString text = ToQt(edit_.Text());
     if (line_->text() != text) line_->setText(text);
     ShowSelection();

@@ -48,6 +48,7 @@ void TFormView::Sync(std::string_view property) {
   if (all || property == "Text") root->setWindowTitle(ToQt(form_.Caption()));
   if (all || property == "Enabled") root->setEnabled(form_.Enabled());
   if (all || property == "Color") ApplyColor();
+  if (all || property == "Font") ApplyFont();
   if (property == "Bounds") sizeFromBounds_ = true;
   if (property == "ClientSize") sizeFromBounds_ = false;
   if (all || property == "Bounds" || property == "ClientSize" || property == "ParentWindow") ApplySize();

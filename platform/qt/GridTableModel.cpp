@@ -41,10 +41,7 @@ QVariant TGridTableModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       return QBrush(ToQColor(cellColor_ ? cellColor_(row, column) : c->Color()));
     case Qt::TextAlignmentRole:
-      return int((c->Alignment == ui::taRightJustify ? Qt::AlignRight
-                  : c->Alignment == ui::taCenter     ? Qt::AlignHCenter
-                                                     : Qt::AlignLeft) |
-                 Qt::AlignVCenter);
+      return int(ToQtAlignment(c->Alignment()) | Qt::AlignVCenter);
     default:
       return {};
   }
@@ -55,6 +52,7 @@ QVariant TGridTableModel::headerData(int section, Qt::Orientation orientation, i
     if (section >= grid_.Columns().Count()) return {};
     const ui::TColumn* c = grid_.Columns().Items(section);
     if (role == Qt::DisplayRole) return ToQt(c->Title().Caption());
+    if (role == Qt::TextAlignmentRole) return int(ToQtAlignment(c->Title().Alignment) | Qt::AlignVCenter);
     return {};
   }
   if (role != Qt::DisplayRole) return {};

@@ -69,7 +69,11 @@ TDBGridView::TDBGridView(ui::TDBGrid& grid, TRenderer& renderer) : TControlView(
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setTabKeyNavigation(false);
-  table_->verticalHeader()->setDefaultSectionSize(20);
+  table_->verticalHeader()->setMinimumSectionSize(1);
+  // Titles drawn as the stored widths expect: a couple of pixels of margin, no more.
+  table_->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 2px; }"));
+  table_->horizontalHeader()->setMinimumSectionSize(1);
+  table_->verticalHeader()->setDefaultSectionSize(grid.DefaultRowHeight());
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   model_ = new TGridTableModel(grid, table_);
   table_->setModel(model_);
@@ -139,6 +143,8 @@ void TDBGridView::Sync(std::string_view property) {
   if (all || property == "Rows" || property == "State" || property == "Columns" || property == "Color" ||
       property == "EditText")
     model_->Refresh();
+  if (all || property == "Rows")
+    table_->verticalHeader()->setDefaultSectionSize(grid_.DefaultRowHeight());
   if (all || property == "Columns") ShowColumns();
   if (all || property == "Rows" || property == "State" || property == "Columns" || property == "SelectedIndex")
     ShowCurrent();
@@ -236,8 +242,21 @@ bool TDBGridView::HandleKey(QEvent* event) {
   return true;
 }
 
+void TDBGridView::CalculateShownRows() {
+  const int rows = grid_.RowCount();
+  if (rows == 0) return;
+  const int first = std::max(0, table_->rowAt(0));
+  int last = table_->rowAt(table_->viewport()->height() - 1);
+  if (last < 0) last = rows - 1;
+  grid_.CalculateRows(first, last);
+}
+
 bool TDBGridView::HandleEvent(QObject* target, QEvent* event) {
   switch (event->type()) {
+    case QEvent::Paint:
+      // Once per change, not per paint: the dataset keeps what it computed for each row.
+      if (target == table_->viewport()) CalculateShownRows();
+      break;
     case QEvent::KeyPress:
       if (target == table_) return HandleKey(event);
       break;

@@ -46,6 +46,7 @@ class TDBGridView : public TControlView {
   bool HandleKey(QEvent* event);
   bool HandleMouse(QEvent* event);
   void PickFromList();
+  void CalculateShownRows();
 };
 
 // Registers the grid view for a package grid class whose CellColor(row, column) gives the

@@ -103,6 +103,7 @@ void TTabSheetView::Sync(std::string_view property) {
   // The tab widget shows and sizes the page; the model's visibility is the active page's.
   if (all || property == "Enabled") Widget()->setEnabled(sheet_.Enabled());
   if (all || property == "Color") ApplyColor();
+  if (all || property == "Font") ApplyFont();
   if (property == "Text" || property == "TabVisible" || property == "Enabled")
     if (auto* pc = dynamic_cast<TPageControlView*>(Renderer().ViewOf(sheet_.PageControl()))) pc->ShowPages();
 }

@@ -1,5 +1,7 @@
 #include "qt/Renderer.h"
 
+#include "qt/Fonts.h"
+
 #include <algorithm>
 
 #include <QEvent>
@@ -14,6 +16,7 @@
 namespace uiqt {
 
 TRenderer::TRenderer(TWidgetRegistry& registry) : registry_(registry) {
+  UseFormsFont();
   screenListener_ = ui::TheScreen().AddChangeListener([this](std::string_view p) { ScreenChanged(p); });
 }
 

@@ -15,17 +15,6 @@
 #include "ui/Label.h"
 
 namespace uiqt {
-namespace {
-
-Qt::Alignment ToQtAlignment(ui::TAlignment a) {
-  switch (a) {
-    case ui::taRightJustify: return Qt::AlignRight;
-    case ui::taCenter: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
-  }
-}
-
-}  // namespace
 
 // --- panel ------------------------------------------------------------------------------------
 

@@ -15,6 +15,9 @@ struct TFormatSettings {
   char TimeSeparator = ':';
   char DecimalSeparator = '.';
   char ThousandSeparator = ',';
+  // Money (currency fields' display text).
+  char CurrencyDecimalSeparator = '.';
+  char CurrencyThousandSeparator = ',';
   // A two-digit year is read within this many years before the current one.
   int TwoDigitYearCenturyWindow = 50;
   // Names for mmm/mmmm (January first) and ddd/dddd (Sunday first).
@@ -29,5 +32,11 @@ struct TFormatSettings {
 };
 
 TFormatSettings& FormatSettings();
+
+// The settings as a locale has them: separators of numbers (LC_NUMERIC) and money (LC_MONETARY),
+// the date separator and the order of day, month and year (LC_TIME; the year always with four
+// digits). An empty name stands for the person's environment (LC_ALL, then LC_<category>, then
+// LANG). A category whose locale is C or POSIX, or is not installed, keeps what settings had.
+TFormatSettings LocaleFormatSettings(const std::string& localeName, TFormatSettings settings = {});
 
 }  // namespace rtl

@@ -27,6 +27,23 @@ void TControl::SetParent(TWinControl* parent) {
   Changed("Parent");
 }
 
+const TFont& TControl::Font() const {
+  return parentFont_ && parent_ ? parent_->Font() : font_;
+}
+
+void TControl::SetParentFont(bool v) {
+  if (v == parentFont_) return;
+  if (!v) font_ = Font();
+  parentFont_ = v;
+  Changed("Font");
+}
+
+void TControl::SetFont(const TFont& font) {
+  font_ = font;
+  parentFont_ = false;
+  Changed("Font");
+}
+
 TForm* TControl::ParentForm() const {
   const TControl* c = this;
   while (c->parent_) c = c->parent_;
@@ -170,8 +187,29 @@ void TControl::SetProperty(const std::string& name, const rtl::TPropValue& value
   if (Is(name, "Align"))
     return SetAlign(TAlign(detail::EnumValue(
         value, {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"})));
-  // Looks only: fonts, anchoring, design-time extents, help and drag settings.
-  if (detail::InList(name, {"Font.", "ParentFont", "ParentColor", "ParentShowHint",
+  if (Is(name, "ParentFont")) return SetParentFont(value.AsBool());
+  if (name.size() > 5 && rtl::SameName(name.substr(0, 5), "Font.")) {
+    TFont f = Font();
+    const std::string part = name.substr(5);
+    if (Is(part, "Name")) f.Name = value.AsText();
+    else if (Is(part, "Height")) f.Height = int(value.AsInt());
+    else if (Is(part, "Size")) f.SetSize(int(value.AsInt()));
+    else if (Is(part, "Color")) f.Color = detail::ColorValue(value);
+    else if (Is(part, "Style")) {
+      f.Bold = f.Italic = f.Underline = f.StrikeOut = false;
+      for (const std::string& s : value.set) {
+        if (rtl::SameName(s, "fsBold")) f.Bold = true;
+        else if (rtl::SameName(s, "fsItalic")) f.Italic = true;
+        else if (rtl::SameName(s, "fsUnderline")) f.Underline = true;
+        else if (rtl::SameName(s, "fsStrikeOut")) f.StrikeOut = true;
+      }
+    } else {
+      return;  // the character set: every text here is Unicode
+    }
+    return SetFont(f);
+  }
+  // Looks only: anchoring, design-time extents, help and drag settings.
+  if (detail::InList(name, {"ParentColor", "ParentShowHint",
                             "ParentBiDiMode", "ParentCtl3D", "Ctl3D", "Anchors", "Constraints.",
                             "Cursor", "DragCursor", "DragKind", "DragMode", "BiDiMode",
                             "HelpContext", "HelpType", "HelpKeyword", "Margins.",

@@ -7,6 +7,7 @@
 
 #include "rtl/Classes.h"
 #include "ui/Events.h"
+#include "ui/Font.h"
 #include "ui/Graphics.h"
 
 // Class name and "is a" test by name for a registered class.
@@ -58,6 +59,13 @@ class TControl : public rtl::TComponent {
 
   bool Enabled() const { return enabled_; }
   virtual void SetEnabled(bool enabled);
+
+  // The parent's font while ParentFont holds (the default); a font property set on the control
+  // gives it its own.
+  const TFont& Font() const;
+  bool ParentFont() const { return parentFont_; }
+  void SetParentFont(bool v);
+  void SetFont(const TFont& font);
   bool Visible() const { return visible_; }
   virtual void SetVisible(bool visible);
   void Show() { SetVisible(true); }
@@ -123,6 +131,8 @@ class TControl : public rtl::TComponent {
   bool enabled_ = true;
   bool visible_ = true;
   TColor color_ = clBtnFace;
+  TFont font_;
+  bool parentFont_ = true;
   std::string hint_;
   bool showHint_ = false;
   TPopupMenu* popupMenu_ = nullptr;

@@ -140,4 +140,12 @@ void TDBEdit::SetReference(const std::string& name, rtl::TComponent* target) {
   TCustomEdit::SetReference(name, target);
 }
 
+TAlignment TDBEdit::Alignment() const {
+  const db::TField* f = Field();
+  if (!f) return taLeftJustify;
+  return f->Alignment() == db::faRightJustify ? taRightJustify
+         : f->Alignment() == db::faCenter     ? taCenter
+                                              : taLeftJustify;
+}
+
 }  // namespace ui

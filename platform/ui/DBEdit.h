@@ -23,6 +23,8 @@ class TDBEdit : public TCustomEdit {
   void SetDataField(const std::string& name);
   // nullptr while the dataset is closed or has no such field.
   db::TField* Field() const { return link_.Field(); }
+  // The field's.
+  TAlignment Alignment() const override;
   // Typed text not yet written into the field.
   bool Pending() const { return pending_; }
 

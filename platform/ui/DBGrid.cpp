@@ -100,7 +100,30 @@ std::string TDBGrid::CellText(int row, int column) const {
     if (column == selectedIndex_ && pending_) return editText_;
     return f->DisplayText();
   }
-  return rtl::VarToStr(ds->RowValue(row + 1, f));
+  return ds->RowDisplayText(row + 1, f);
+}
+
+void TDBGrid::SetDefaultRowHeight(int height) {
+  rowHeight_ = std::max(1, height);
+  Changed("Rows");
+}
+
+int TDBGrid::VisibleRowCount() const {
+  const int titles = options_.Contains(dgTitles) ? rowHeight_ : 0;
+  const int border = 4;
+  return std::max(1, (Height() - border - titles) / rowHeight_);
+}
+
+int TDBGrid::TopRow() const {
+  const int rows = RowCount(), visible = VisibleRowCount(), current = Row();
+  if (current >= 0 && current < topRow_) topRow_ = current;
+  if (current >= topRow_ + visible) topRow_ = current - visible + 1;
+  topRow_ = std::clamp(topRow_, 0, std::max(0, rows - visible));
+  return topRow_;
+}
+
+void TDBGrid::CalculateRows(int first, int last) const {
+  if (db::TDataSet* ds = DataSet(); ds && ds->Active()) ds->CalculateRows(first + 1, last + 1);
 }
 
 bool TDBGrid::CanEditCell() const {
@@ -214,6 +237,7 @@ bool TDBGrid::WantsKey(std::uint16_t key) const {
 void TDBGrid::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (Is(name, "Columns")) return columns_.Read(value);
   if (Is(name, "ReadOnly")) return SetReadOnly(value.AsBool());
+  if (Is(name, "DefaultRowHeight")) return SetDefaultRowHeight(static_cast<int>(value.AsInt()));
   if (Is(name, "Options")) {
     static const char* const names[] = {"dgEditing", "dgAlwaysShowEditor", "dgTitles", "dgIndicator",
                                         "dgColumnResize", "dgColLines", "dgRowLines", "dgTabs",

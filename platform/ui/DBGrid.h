@@ -50,6 +50,15 @@ class TDBGrid : public TWinControl {
   // The current row (0-based), -1 when there is none.
   int Row() const;
   std::string CellText(int row, int column) const;
+  // Height of a data row and of the titles, in pixels.
+  int DefaultRowHeight() const { return rowHeight_; }
+  void SetDefaultRowHeight(int height);
+  // The rows the grid has room for, and the first of them: the window follows the current row,
+  // moving no more than it must to keep it in sight.
+  int VisibleRowCount() const;
+  int TopRow() const;
+  // Rows about to be drawn (0-based, inclusive): their calculated fields are computed once.
+  void CalculateRows(int first, int last) const;
 
   // The cell editor: the text typed into the selected cell and not written yet.
   bool EditorPending() const { return pending_; }
@@ -101,6 +110,8 @@ class TDBGrid : public TWinControl {
                           dgRowLines, dgTabs, dgConfirmDelete, dgCancelOnExit};
   bool readOnly_ = false;
   int selectedIndex_ = 0;
+  int rowHeight_ = 18;
+  mutable int topRow_ = 0;
   bool pending_ = false;
   std::string editText_;
   bool replaceOnType_ = true;

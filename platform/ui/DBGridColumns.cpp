@@ -7,6 +7,7 @@
 #include "rtl/Exceptions.h"
 #include "ui/DBGrid.h"
 #include "ui/detail/Props.h"
+#include "ui/detail/Utf8.h"
 
 namespace ui {
 
@@ -83,6 +84,22 @@ void TColumn::SetVisible(bool v) {
   Changed();
 }
 
+TAlignment TColumn::Alignment() const {
+  if (alignment_ >= 0) return TAlignment(alignment_);
+  const db::TField* f = Field();
+  if (!f) return taLeftJustify;
+  switch (f->Alignment()) {
+    case db::faRightJustify: return taRightJustify;
+    case db::faCenter: return taCenter;
+    default: return taLeftJustify;
+  }
+}
+
+void TColumn::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  Changed();
+}
+
 int TColumn::Index() const {
   for (int k = 0; k < owner_.Count(); ++k)
     if (owner_.Items(k) == this) return k;
@@ -112,7 +129,7 @@ void TColumn::SetProperty(const std::string& name, const rtl::TPropValue& value)
   if (Is(name, "Width")) return SetWidth(int(value.AsInt()));
   if (Is(name, "Visible")) return SetVisible(value.AsBool());
   if (Is(name, "Alignment")) {
-    Alignment = TAlignment(detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"}));
+    SetAlignment(TAlignment(detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"})));
     return;
   }
   if (Is(name, "DropDownRows")) {
@@ -174,19 +191,49 @@ void TDBGridColumns::Read(const rtl::TPropValue& collection) {
   grid_.ColumnsChanged();
 }
 
+namespace {
+
+// A column made for a field: room for the field's width in characters, or for its title when
+// that is wider, in the forms' font (its digits about six pixels wide).
+int DefaultWidth(const db::TField& f) {
+  constexpr int kCharWidth = 6, kMargin = 4;
+  int chars = 10;
+  switch (f.DataType()) {
+    case db::TFieldType::String:
+    case db::TFieldType::FixedChar: chars = f.Size() > 0 ? f.Size() : 20; break;
+    case db::TFieldType::SmallInt: chars = 6; break;
+    case db::TFieldType::Integer: chars = 11; break;
+    case db::TFieldType::Float: chars = 15; break;
+    case db::TFieldType::Boolean: chars = 5; break;
+    default: break;
+  }
+  const int title = static_cast<int>(detail::Utf8Decode(f.DisplayLabel()).size());
+  return std::max(chars, title) * kCharWidth + kMargin;
+}
+
+}  // namespace
+
+int TColumn::Width() const {
+  if (width_ >= 0) return width_;
+  const db::TField* f = Field();
+  return f ? DefaultWidth(*f) : 64;
+}
+
 void TDBGridColumns::RebuildDefault() {
   if (state_ != csDefault) return;
   std::vector<std::string> names;
   if (db::TDataSet* ds = grid_.DataSet(); ds && ds->Active())
     for (int k = 0; k < ds->FieldCount(); ++k)
-      if (ds->Fields(k)->Visible()) names.push_back(ds->Fields(k)->FieldName());
+      if (ds->Fields(k)->Visible()) {
+        names.push_back(ds->Fields(k)->FieldName());
+      }
   bool same = int(names.size()) == Count();
   for (std::size_t k = 0; same && k < names.size(); ++k) same = columns_[k]->FieldName() == names[k];
   if (same) return;
   columns_.clear();
-  for (const auto& n : names) {
+  for (std::size_t k = 0; k < names.size(); ++k) {
     auto column = std::make_unique<TColumn>(*this);
-    column->fieldName_ = n;  // no change notice per column while rebuilding
+    column->fieldName_ = names[k];  // no change notice per column while rebuilding
     columns_.push_back(std::move(column));
   }
   grid_.ColumnsChanged();

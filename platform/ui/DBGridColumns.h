@@ -63,11 +63,14 @@ class TColumn {
   const rtl::TStringList& PickList() const { return pickList_; }
   TColumnButtonStyle ButtonStyle() const { return buttonStyle_; }
   void SetButtonStyle(TColumnButtonStyle style);
-  int Width() const { return width_; }
+  // The stored width; a column made for a field fits the field's width and its title.
+  int Width() const;
   void SetWidth(int width);
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
-  TAlignment Alignment = taLeftJustify;
+  // The stored one, else the field's.
+  TAlignment Alignment() const;
+  void SetAlignment(TAlignment alignment);
   int DropDownRows = 7;
 
   // Position in the grid's column list.
@@ -89,8 +92,9 @@ class TColumn {
   bool readOnly_ = false;
   rtl::TStringList pickList_;
   TColumnButtonStyle buttonStyle_ = cbsAuto;
-  int width_ = 64;
+  int width_ = -1;  // -1: by the field
   bool visible_ = true;
+  int alignment_ = -1;  // -1: the field's
   void Changed();
 };
 

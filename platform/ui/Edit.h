@@ -22,6 +22,8 @@ class TCustomEdit : public TWinControl {
   void SetMaxLength(int n);
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool v);
+  // Where the text sits in the box.
+  virtual TAlignment Alignment() const { return taLeftJustify; }
   TEditCharCase CharCase() const { return charCase_; }
   void SetCharCase(TEditCharCase c);
   char32_t PasswordChar() const { return passwordChar_; }

@@ -13,6 +13,10 @@
 #include "gnnorma/Ugnlibre.h"
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
+#include "contracts/UNmPvinc.h"
+#include "ctl/VelmarDBgrid.h"
+#include "db/DCOMConnection.h"
+#include "gnnorma/FormaMaestro.h"
 #include "server/AppServer.h"
 #include "ui/Application.h"
 
@@ -292,6 +296,84 @@ TEST_F(CalcFieldsTest, AnEditedRowIsComputedAgainAtEveryChange) {
   q.Cancel();
   EXPECT_EQ(DtmNmContr->QryNmContrDtfNmbCarg->AsString(), "GERENTE GENERAL");
   EXPECT_EQ(DtmNmContr->QryBusCargcod_carg->AsString(), "GER01");
+}
+
+// Every call the module makes of the server, counted on its way there.
+class CountingSession : public db::IAppServerConnection {
+ public:
+  explicit CountingSession(std::shared_ptr<db::IAppServerConnection> inner) : inner_(std::move(inner)) {}
+  db::ResultSet Fetch(const std::string& provider, const std::string& commandText,
+                      const std::vector<db::ParamValue>& params) override {
+    ++calls;
+    return inner_->Fetch(provider, commandText, params);
+  }
+  int Execute(const std::string& provider, const std::string& commandText,
+              const std::vector<db::ParamValue>& params) override {
+    ++calls;
+    return inner_->Execute(provider, commandText, params);
+  }
+  void ApplyUpdate(const std::string& provider, const db::RowDelta& delta) override {
+    ++calls;
+    inner_->ApplyUpdate(provider, delta);
+  }
+  void BeginWork() override { inner_->BeginWork(); }
+  void CommitWork() override { inner_->CommitWork(); }
+  void RollbackWork() override { inner_->RollbackWork(); }
+  rtl::Variant CallMethod(const std::string& name, std::vector<rtl::Variant>& args) override {
+    ++calls;
+    return inner_->CallMethod(name, args);
+  }
+  db::TLoginInfo Login() const override { return inner_->Login(); }
+  int calls = 0;
+
+ private:
+  std::shared_ptr<db::IAppServerConnection> inner_;
+};
+
+// The grid shows each visible contract with its names: each row is computed once when first
+// shown (at most the three names asked of the server), the current row once more so the lookups
+// are left on it, and drawing again or moving within the rows asks nothing.
+TEST_F(CalcFieldsTest, TheGridsShownRowsCostOneComputationEachPerChange) {
+  auto counting = std::make_shared<CountingSession>(
+      db.Server()->Connect(zntest::TestDatabase::kUser, zntest::TestDatabase::Password()));
+  FrmNmPvinc->DCOMCnction->Attach(counting);
+  SelectCompany(1);
+  OpenContracts();
+  ctl::TVelmarDBgrid& grid = *FrmNmPvinc->DBGFrm;
+  db::SClientDataSet& q = *DtmNmContr->QryNmContr;
+  grid.SetBounds(0, 0, 700, 138);
+  const int shown = std::min(grid.VisibleRowCount(), q.RecordCount());
+  ASSERT_GE(shown, 5);
+  const int positionColumn = [&] {
+    for (int k = 0; k < grid.Columns().Count(); ++k)
+      if (grid.Columns().Items(k)->FieldName() == "DtfNomEmpl") return k;
+    return -1;
+  }();
+  ASSERT_GE(positionColumn, 0);
+
+  counting->calls = 0;
+  grid.CalculateRows(grid.TopRow(), grid.TopRow() + shown - 1);
+  const int firstPaint = counting->calls;
+  EXPECT_LE(firstPaint, 3 * shown);
+  std::vector<std::string> names;
+  for (int r = 0; r < shown; ++r) names.push_back(grid.CellText(r, positionColumn));
+  // The current row computed last: the position query holds the first contract's.
+  EXPECT_EQ(DtmNmContr->QryBusCargcod_carg->AsString(), q.FieldByName("cod_carg")->AsString());
+  for (int r = 0; r < shown; ++r) {
+    q.SetRecNo(r + 1);
+    EXPECT_FALSE(names[r].empty()) << "row " << r;
+    EXPECT_EQ(names[r], q.FieldByName("DtfNomEmpl")->AsString()) << "row " << r;
+  }
+  q.First();
+  counting->calls = 0;
+  grid.CalculateRows(grid.TopRow(), grid.TopRow() + shown - 1);
+  q.Next();
+  const int scroll = counting->calls;
+  counting->calls = 0;
+  grid.CalculateRows(grid.TopRow(), grid.TopRow() + shown - 1);
+  EXPECT_EQ(counting->calls, 0);
+  EXPECT_LE(scroll, 3);  // the new current row's own computation
+  RecordProperty("requests_first_screenful", firstPaint);
 }
 
 }  // namespace

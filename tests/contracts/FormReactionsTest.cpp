@@ -18,6 +18,7 @@
 #include "gnnorma/Ugnlibre.h"
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/DateTime.h"
+#include "rtl/FormatSettings.h"
 #include "server/InProcessServer.h"
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
@@ -81,6 +82,27 @@ class FormReactionsTest : public LoadedModuleTest {
 
   ui::TUser user;
 };
+
+// Under the Spanish locale amounts show with its separators and a decimal is typed with its
+// comma; the settings of the rest of the tests are put back.
+TEST_F(FormReactionsTest, UnderTheSpanishLocaleAmountsAndTypedDecimalsUseItsSeparators) {
+  const rtl::TFormatSettings saved = rtl::FormatSettings();
+  rtl::FormatSettings() = rtl::LocaleFormatSettings("es_CO.UTF-8");
+  struct Restore {
+    rtl::TFormatSettings s;
+    ~Restore() { rtl::FormatSettings() = s; }
+  } restore{saved};
+  ASSERT_EQ(rtl::FormatSettings().DecimalSeparator, ',') << "es_CO.UTF-8 is not available";
+
+  TFrmNmPvinc& form = MostrarContratos();
+  EXPECT_EQ(Campo("sue_basi").DisplayText(), "1.297.000,00");
+  Editar();
+  user.TypeText(form.DBEditPORRUAF, "35,5");
+  user.Leave();
+  EXPECT_EQ(Campo("POR_RUAF").AsFloat(), 35.5);
+  EXPECT_EQ(form.DBEditPORRUAF->Text(), "35,5");
+  EXPECT_TRUE(script.ErrorBoxes().empty()) << script.Trace();
+}
 
 TEST_F(FormReactionsTest, EachFieldWrittenSetsItsDependentFieldsAndMarks) {
   TFrmNmPvinc& form = MostrarContratos();

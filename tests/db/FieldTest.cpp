@@ -158,10 +158,13 @@ TEST_F(FieldValues, CurrencyShowsAsMoney) {
     EXPECT_EQ(f->AsFloat(), v);  // display only
   }
   rtl::TFormatSettings saved = rtl::FormatSettings();
-  rtl::FormatSettings().DecimalSeparator = ',';
-  rtl::FormatSettings().ThousandSeparator = '.';
+  // Money takes the money separators, whatever the numbers' are.
+  rtl::FormatSettings().CurrencyDecimalSeparator = ',';
+  rtl::FormatSettings().CurrencyThousandSeparator = '.';
   f->SetAsFloat(1234.5);
   EXPECT_EQ(f->DisplayText(), "1.234,50");
+  rtl::FormatSettings().CurrencyThousandSeparator = '\0';
+  EXPECT_EQ(f->DisplayText(), "1234,50");
   rtl::FormatSettings() = saved;
 }
 

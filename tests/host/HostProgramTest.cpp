@@ -79,11 +79,31 @@ TEST_F(HostTest, WrongPasswordIsRefusedAndNeverPrinted) {
   EXPECT_EQ(r.err.find(password_), std::string::npos);
 }
 
-TEST_F(HostTest, WindowWithoutADisplaySaysHowToRunAScript) {
+TEST_F(HostTest, WindowWithoutADisplaySaysHowToRunAScriptOrTakeAPicture) {
   const TRun window = Host(Database());
   EXPECT_EQ(window.status, 2);
   EXPECT_EQ(window.out, "");
-  EXPECT_NE(window.err.find("--script"), std::string::npos);
+  for (const char* hint : {"--script", "./dev screenshot", "--screenshot", "QT_QPA_PLATFORM=offscreen"})
+    EXPECT_NE(window.err.find(hint), std::string::npos) << hint << "\n" << window.err;
+}
+
+TEST_F(HostTest, HelpListsEveryOption) {
+  const TRun r = Host("--help");
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--database", "--user", "--password-file", "--module", "--params", "--script",
+                             "--screenshot", "--locale"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+// A script's pictures: snap where it stands (in a dialog, the dialog's), --screenshot where it ends.
+TEST_F(HostTest, ScriptPicturesOfTheWindowAndOfADialog) {
+  const fs::path atEnd = dir_ / "end.png", grid = dir_ / "grid.png", picker = dir_ / "picker.png";
+  const TRun r = Host(Database() + " --screenshot " + Quote(atEnd.string()),
+                      "company 1\nclick DBQbe1\nclick BtnTodos\nsnap " + grid.string() +
+                          "\nnav ZNvgdrFrm insert\nclick ZPFldCod_Empl\nsnap " + picker.string() +
+                          "\nclick BitBtn2\nnav ZNvgdrFrm cancel\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const fs::path& p : {atEnd, grid, picker}) EXPECT_EQ(ReadFile(p).substr(0, 8), "\x89PNG\r\n\x1a\n") << p;
 }
 
 // The window drawn off screen: the module's form embedded, started on its company.

@@ -233,11 +233,25 @@ TEST_F(DataRunnerTest, NavigatorGridCellsAndFields) {
             "Cds.NOM_EMPR = \"COOPERATIVA CAFETERA DEL SUR\"\n"
             "Cds.cod_empr = \"1\"\n"
             "Cds.NADA = null\n"
-            "Grid: enabled=true visible=true readonly=false color=clWindow\n");
+            "Grid: enabled=true visible=true readonly=false color=clWindow\n"
+            "  COD_EMPR | NOM_EMPR | nada\n"
+            "> 1 | INDUSTRIAS ANDINAS DEL VALLE S.A. | \n"
+            "  2 | COOPERATIVA CAFETERA DEL SUR | \n");
   EXPECT_EQ(Run("cell Grid 3 nom_empr\n").substr(0, 2), "1:");  // two rows only
   EXPECT_EQ(Run("cell Grid 1 no_hay\n").substr(0, 2), "1:");
   EXPECT_EQ(Run("nav Nav saltar\n").substr(0, 2), "1:");
   EXPECT_EQ(Run("field Cds no_hay\n").substr(0, 2), "1:");
+}
+
+// Room for one row: only the row in sight is shown, the current one, wherever it is.
+TEST_F(DataRunnerTest, ShowOfAGridPrintsOnlyTheRowsInSight) {
+  auto* grid = dynamic_cast<ui::TDBGrid*>(form->FindComponent("Grid"));
+  grid->SetBounds(0, 0, 320, 4 + 2 * grid->DefaultRowHeight());
+  EXPECT_EQ(Run("nav Nav last\nshow Grid\n"), "");
+  EXPECT_EQ(out.str(),
+            "Grid: enabled=true visible=true readonly=false color=clWindow\n"
+            "  COD_EMPR | NOM_EMPR | nada\n"
+            "> 2 | COOPERATIVA CAFETERA DEL SUR | \n");
 }
 
 // --- the read-only query ----------------------------------------------------------------------

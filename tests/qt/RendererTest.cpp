@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -145,6 +146,9 @@ const char* const kResource = R"(object FrmQt: TFrmQt
     TabOrder = 4
     object TabSheet1: TTabSheet
       Caption = 'Datos'
+      Font.Name = 'Courier New'
+      Font.Size = 10
+      Font.Style = [fsBold]
       object LblDatos: TLabel
         Left = 8
         Top = 8
@@ -449,6 +453,28 @@ TEST_F(RendererTest, GridCellsAndNavigatorButtonsAreEditedAndPressedThroughTheMo
   EXPECT_EQ(contracts->State(), db::dsEdit);
   ASSERT_EQ(script.ErrorBoxes().size(), 1u);
   EXPECT_NE(script.ErrorBoxes()[0].find("Registro modificado por otro usuario"), std::string::npos);
+}
+
+// Fonts as stored, inherited by the controls that take their parent's, in faces of the classic
+// ones' widths; numbers sit to the right in the edit and the grid, texts to the left.
+TEST_F(RendererTest, StoredFontsAndFieldAlignmentAreDrawn) {
+  const QFont label = WidgetOf<QLabel>("LblDatos")->font();
+  EXPECT_EQ(label.family(), "Liberation Mono");
+  EXPECT_DOUBLE_EQ(label.pointSizeF(), 13 * 72.0 / 96.0);
+  EXPECT_TRUE(label.bold());
+  const QFont plain = WidgetOf<QLabel>("LblPor")->font();
+  EXPECT_EQ(plain.family(), "Liberation Sans");
+  EXPECT_DOUBLE_EQ(plain.pointSizeF(), 11 * 72.0 / 96.0);
+  EXPECT_FALSE(plain.bold());
+  EXPECT_EQ(QFontInfo(plain).family(), "Liberation Sans") << "fonts-liberation2 is not installed";
+
+  EXPECT_TRUE(WidgetOf<QLineEdit>("DBEditPor")->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(WidgetOf<QLineEdit>("EdtNota")->alignment() & Qt::AlignLeft);
+  QAbstractItemModel* model = WidgetOf<QTableView>("DBGFrm")->model();
+  auto aligned = [&](int column) { return model->index(0, column).data(Qt::TextAlignmentRole).toInt(); };
+  EXPECT_TRUE(aligned(0) & Qt::AlignRight);  // the contract number
+  EXPECT_TRUE(aligned(1) & Qt::AlignLeft);
+  EXPECT_TRUE(aligned(2) & Qt::AlignRight);
 }
 
 TEST_F(RendererTest, TheFormIsSavedAsAPicture) {

@@ -385,6 +385,26 @@ TEST_F(DataAwareTest, TheLookupComboShowsTheListRowOfTheKeyAndWritesAPick) {
   EXPECT_EQ(form.trace, "DBCB2Click:2;dblcArbolClick;");
 }
 
+// The rows in sight follow the current row, moving no further than they must; every row's cell
+// shows its field's display text, not only the current row's.
+TEST_F(DataAwareTest, GridWindowFollowsTheCurrentRowAndEveryRowShowsItsDisplayText) {
+  grid->SetBounds(0, 0, 300, 4 + 18 + 2 * 18);
+  EXPECT_EQ(grid->VisibleRowCount(), 2);
+  EXPECT_EQ(grid->TopRow(), 0);
+  contracts->Last();
+  EXPECT_EQ(grid->TopRow(), 1);
+  contracts->Prior();
+  EXPECT_EQ(grid->TopRow(), 1);
+  contracts->First();
+  EXPECT_EQ(grid->TopRow(), 0);
+
+  db::TField* por = Field("por_rema");
+  static_cast<db::TFloatField*>(por)->SetCurrency(true);
+  EXPECT_EQ(grid->CellText(0, 2), "100.00");
+  EXPECT_EQ(grid->CellText(1, 2), "50.00");
+  EXPECT_EQ(grid->CellText(2, 2), "75.00");
+}
+
 TEST_F(DataAwareTest, GridColumnsTitlesAndDetaching) {
   TDBGridColumns& columns = grid->Columns();
   ASSERT_EQ(columns.Count(), 3);
