@@ -116,6 +116,7 @@ std::any TFrmNmPvinc::FindMethod(const std::string& handlerName) {
       {"DBEcod_gproDblClick", &TFrmNmPvinc::DBEcod_gproDblClick},
   };
   std::any method = table.Find(this, handlerName);
+  if (!method.has_value()) method = FindListadoMethod(handlerName);
   return method.has_value() ? method : gnnorma::TfrmFormaMaestro::FindMethod(handlerName);
 }
 

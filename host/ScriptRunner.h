@@ -73,6 +73,8 @@ class TScriptRunner {
   void Field(const TScriptCommand& c);
   void Sql(const TScriptCommand& c);
   void Resize(const TScriptCommand& c);
+  void Export(const TScriptCommand& c);
+  void Close(const TScriptCommand& c);
 };
 
 }  // namespace host

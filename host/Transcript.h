@@ -14,6 +14,7 @@ namespace host {
 //   NAME: key=value ...                   (show)
 //   DATASET.FIELD = "TEXT" | null         (field)
 //   value | value | ...                   (sql, one line per row)
+//   preview "TITLE" pages=N               (a report preview opened)
 // Quoted texts escape backslash, double quote, CR, LF and tab as \\ \" \r \n \t.
 class TTranscript {
  public:
@@ -25,6 +26,7 @@ class TTranscript {
   void Show(const std::string& name, const std::vector<std::pair<std::string, std::string>>& pairs);
   void Field(const std::string& dataset, const std::string& field, const std::string* text);
   void Row(const std::vector<std::string>& values);
+  void Preview(const std::string& title, std::size_t pages);
 
  private:
   std::ostream& out_;
