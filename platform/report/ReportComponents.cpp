@@ -28,7 +28,7 @@ bool TReportDataSet::InheritsFrom(const std::string& className) const {
 void TReportDataSet::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (rtl::SameName(name, "UserName")) userName_ = value.AsText();
   // Kept as the stored template set them; the engine never closes a dataset nor converts one.
-  else if (In(name, {"Description", "CloseDataSource", "BCDToCurrency"})) return;
+  else if (In(name, {"Description", "CloseDataSource", "BCDToCurrency", "Left", "Top"})) return;
   else rtl::TComponent::SetProperty(name, value);
 }
 
@@ -53,7 +53,7 @@ void TReportPdfExport::SetProperty(const std::string& name, const rtl::TPropValu
   if (rtl::SameName(name, "Author")) Author = value.AsText();
   // Settings of the export dialog and of the file's options, which the page output fixes.
   else if (In(name, {"UseFileCache", "ShowProgress", "OverwritePrompt", "Quality", "HTMLTags", "Subject",
-                     "ProtectionFlags", "PdfA", "NoPrintScaling", "Outline", "Background"}))
+                     "ProtectionFlags", "PdfA", "NoPrintScaling", "Outline", "Background", "Left", "Top"}))
     return;
   else rtl::TComponent::SetProperty(name, value);
 }
@@ -63,7 +63,7 @@ bool TReportJpegExport::InheritsFrom(const std::string& className) const {
 }
 
 void TReportJpegExport::SetProperty(const std::string& name, const rtl::TPropValue& value) {
-  if (In(name, {"UseFileCache", "ShowProgress", "OverwritePrompt", "DataOnly"})) return;
+  if (In(name, {"UseFileCache", "ShowProgress", "OverwritePrompt", "DataOnly", "Left", "Top"})) return;
   rtl::TComponent::SetProperty(name, value);
 }
 
@@ -77,7 +77,7 @@ void TReport::SetProperty(const std::string& name, const rtl::TPropValue& value)
   if (rtl::SameName(name, "Template")) templateName_ = value.AsText();
   else if (rtl::SameName(name, "PreviewOptions.Zoom")) zoom_ = static_cast<int>(value.AsInt());
   // The preview always offers its buttons; the printer is the system's default one.
-  else if (In(name, {"PreviewOptions.Buttons", "PrintOptions.Printer"})) return;
+  else if (In(name, {"PreviewOptions.Buttons", "PrintOptions.Printer", "Left", "Top"})) return;
   else rtl::TComponent::SetProperty(name, value);
 }
 
