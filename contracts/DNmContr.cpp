@@ -18,6 +18,7 @@
 #include "framework/DArboles.h"
 #include "gnnorma/Ugnlibre.h"
 #include "gnnorma/Ugnnorma.h"
+#include "report/ReportComponents.h"
 #include "rtl/DateTime.h"
 #include "rtl/Exceptions.h"
 #include "rtl/StringList.h"
@@ -26,6 +27,7 @@
 #include "ui/ComboBox.h"
 #include "ui/Dialogs.h"
 #include "ui/Graphics.h"
+#include "ui/PrinterSetupDialog.h"
 #include "ui/Screen.h"
 
 TDtmNmContr* DtmNmContr = nullptr;
@@ -93,6 +95,7 @@ class TSinCalculo {
 TDtmNmContr::TDtmNmContr(rtl::TComponent* owner) : ui::TDataModule(owner) {
   SetName("DtmNmContr");
   db::RegisterClasses();
+  report::RegisterClasses();
   // The static twin of the module keeps the embedded resources only when something calls this.
   zn_register_resources_zn_contracts_objects();
   forms::ReadComponentResource(this, "DNmContr");
@@ -109,6 +112,7 @@ bool TDtmNmContr::InheritsFrom(const std::string& className) const {
 std::any TDtmNmContr::FindMethod(const std::string& handlerName) {
   static const rtl::TPublished<TDtmNmContr> table{
       {"DataModuleCreate", &TDtmNmContr::DataModuleCreate},
+      {"frxNmContrGetValue", &TDtmNmContr::frxNmContrGetValue},
       {"QryNmContrNewRecord", &TDtmNmContr::QryNmContrNewRecord},
       {"QryNmContrBeforeEdit", &TDtmNmContr::QryNmContrBeforeEdit},
       {"QryNmContrAfterEdit", &TDtmNmContr::QryNmContrAfterEdit},
@@ -873,6 +877,12 @@ void TDtmNmContr::TomarComponentes() {
   QryDatEmpl = Publicado<db::SClientDataSet>("QryDatEmpl");
   QryNmPectr = Publicado<db::SClientDataSet>("QryNmPectr");
   QryExisPnNorua = Publicado<db::SClientDataSet>("QryExisPnNorua");
+  frxNmContr = Publicado<report::TReport>("frxNmContr");
+  frxQryNmContr = Publicado<report::TReportDataSet>("frxQryNmContr");
+  frxQryGnEmpre = Publicado<report::TReportDataSet>("frxQryGnEmpre");
+  frxPDFExport1 = Publicado<report::TReportPdfExport>("frxPDFExport1");
+  frxJPEGExport1 = Publicado<report::TReportJpegExport>("frxJPEGExport1");
+  PrinterSetupDialog1 = Publicado<ui::TPrinterSetupDialog>("PrinterSetupDialog1");
   QryNmContrcod_empr = Publicado<db::TSmallintField>("QryNmContrcod_empr");
   QryNmContrcod_empl = Publicado<db::TFloatField>("QryNmContrcod_empl");
   QryNmContrnro_cont = Publicado<db::TStringField>("QryNmContrnro_cont");

@@ -22,6 +22,17 @@ class TSmallintField;
 class TStringField;
 }  // namespace db
 
+namespace report {
+class TReport;
+class TReportDataSet;
+class TReportJpegExport;
+class TReportPdfExport;
+}  // namespace report
+
+namespace ui {
+class TPrinterSetupDialog;
+}
+
 // A contract row as it stood when its edit began; fields without a source keep their zero.
 struct TContrato {
   double cod_empl = 0;
@@ -201,6 +212,10 @@ class TDtmNmContr : public ui::TDataModule {
   // row; Null, with the list left where it was, when none is marked. The list must be open.
   rtl::Variant BuscarArbolActivo();
 
+  // The listing's get-value event: "gStNomProg" is the program identifier and "gStCodUsua" the
+  // user's code, as the contract form tells them; any other name keeps the value it came with.
+  void frxNmContrGetValue(const std::string& VarName, rtl::Variant& Value);
+
   // Marks shared with the contract form and the save path.
   // The post in progress is an insert.
   bool gBoInsercion = false;
@@ -245,6 +260,15 @@ class TDtmNmContr : public ui::TDataModule {
   db::SClientDataSet* QryDatEmpl = nullptr;
   db::SClientDataSet* QryNmPectr = nullptr;
   db::SClientDataSet* QryExisPnNorua = nullptr;
+
+  // The contract listing: its report, the report datasets over the contracts and the form's
+  // companies, the exports its preview offers and the printer set-up.
+  report::TReport* frxNmContr = nullptr;
+  report::TReportDataSet* frxQryNmContr = nullptr;
+  report::TReportDataSet* frxQryGnEmpre = nullptr;
+  report::TReportPdfExport* frxPDFExport1 = nullptr;
+  report::TReportJpegExport* frxJPEGExport1 = nullptr;
+  ui::TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
 
   // Persistent fields of QryNmContr.
   db::TSmallintField* QryNmContrcod_empr = nullptr;

@@ -121,6 +121,7 @@ std::any TFrmNmPvinc::FindMethod(const std::string& handlerName) {
       {"DBEdit6Exit", &TFrmNmPvinc::DBEdit6Exit},
   };
   std::any method = table.Find(this, handlerName);
+  if (!method.has_value()) method = FindListadoMethod(handlerName);
   return method.has_value() ? method : gnnorma::TfrmFormaMaestro::FindMethod(handlerName);
 }
 

@@ -178,6 +178,24 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   void ActivarControlesRotacion();
   void DesActivarControlesRotacion();
 
+  // The contract listing (UNmPvincListado.cpp). The speed buttons and the print items run it
+  // with themselves as sender; the page set-up item runs the printer set-up, whose answer changes
+  // nothing.
+  void spbPreviewClick(rtl::TObject* Sender);
+  void spbReporteClick(rtl::TObject* Sender);
+  void Imprimir3Click(rtl::TObject* Sender);
+  void Imprimir1Click(rtl::TObject* Sender);
+  void PrepararPgina1Click(rtl::TObject* Sender);
+  // With the grid detached and gBoIndReporte set, the contracts sorted by employee and number
+  // are previewed (for the master's preview commands) or printed (for any other sender); the grid
+  // and the mark are restored however it ends, and a failure then goes on to the caller.
+  void GenerarReporte(rtl::TObject* Sender);
+  // Puts lStrOrd into pQry's command text: a line that holds it (read in lower case) leaves the
+  // dataset alone; a line with another "order by" is rewritten in lower case up to it, followed by
+  // lStrOrd; with neither, lStrOrd becomes a new last line. Unless the clause was found, the
+  // dataset is closed and opened again.
+  void VerOrd(const std::string& lStrOrd, db::SClientDataSet* pQry);
+
   // The logged-in user's code (gStCodiUsua).
   std::string CodiUsua() const;
   // The program identifier (gStNombProg).
@@ -468,6 +486,9 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
   void CopiarFechaIngreso();
   // A new position: asks, and on OK takes the salary and configured concepts from it.
   void ActualizarSueldosDeCargo();
+
+  // The published handlers of the listing, consulted after the form's own table.
+  std::any FindListadoMethod(const std::string& handlerName);
 
   template <class T>
   void Take(T*& component, const std::string& name) {

@@ -14,6 +14,7 @@
 #include "host/ScriptParser.h"
 #include "host/ScriptRunner.h"
 #include "host/Transcript.h"
+#include "report/QtPageOutput.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FormatSettings.h"
 #include "ui/Application.h"
@@ -52,6 +53,9 @@ int RunScript(const THostOptions& o, std::ostream& out, std::ostream& err) {
   TTranscript transcript(out);
   TScriptInteraction interaction(transcript);
   ui::TInteractionScope scope(interaction);
+  // Report pages are drawn and written as in the window; the preview's exports take the script's files.
+  report::TQtPageOutput pages;
+  report::TPageOutputScope pagesScope(pages);
 
   // The host's window, as far as the module sees it: a window handle.
   std::unique_ptr<ui::TForm, TFreeForm> window(new ui::TForm(nullptr));

@@ -20,6 +20,7 @@
 #include "qt/WidgetRegistry.h"
 #include "ctl/VelmarDBgrid.h"
 #include "qt/Screenshot.h"
+#include "report/QtPageOutput.h"
 #include "rtl/Exceptions.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -90,6 +91,8 @@ int RunWindow(const THostOptions& o, std::ostream& err) {
   uiqt::TQtInteraction person(&window);
   ui::IInteraction& interaction = picture ? static_cast<ui::IInteraction&>(unattended) : person;
   ui::TInteractionScope scope(interaction);
+  report::TQtPageOutput pages;
+  report::TPageOutputScope pagesScope(pages);
 
   db::TLoginInfo info;
   if (login) {

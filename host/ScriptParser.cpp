@@ -18,12 +18,12 @@ struct TVerb {
 };
 
 // The script language; resize stands for the person resizing the host's window, snap saves a
-// picture of it.
-constexpr std::array<TVerb, 16> kVerbs{{
+// picture of it; export and close act on the open report preview and the open modal form.
+constexpr std::array<TVerb, 18> kVerbs{{
     {"company", 1, 1}, {"click", 1, 1}, {"dblclick", 1, 1}, {"type", 2, 2}, {"leave", 0, 0},
     {"focus", 1, 1},   {"choose", 2, 2}, {"tick", 2, 2},    {"cell", 3, 4}, {"nav", 2, 2},
     {"answer", 1, 1},  {"show", 1, 1},  {"field", 2, 2},   {"sql", 1, -1}, {"resize", 2, 2},
-    {"snap", 1, 1},
+    {"snap", 1, 1},    {"export", 2, 2}, {"close", 0, 0},
 }};
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/ControlState.h"
 #include "host/ReadOnlyQuery.h"
 #include "host/ScriptError.h"
+#include "report/Preview.h"
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
 #include "ui/Application.h"
@@ -81,6 +82,8 @@ void TScriptRunner::Step() {
 }
 
 void TScriptRunner::RunModal(ui::TForm& form) {
+  if (auto* preview = dynamic_cast<report::TReportPreview*>(&form))
+    transcript_.Preview(preview->Caption(), preview->Prepared().pages.size());
   modal_.push_back(&form);
   struct TPop {
     std::vector<ui::TForm*>& stack;
@@ -138,6 +141,8 @@ void TScriptRunner::Execute(const TScriptCommand& c) {
   if (v == "sql") return Sql(c);
   if (v == "resize") return Resize(c);
   if (v == "snap") return Snap(c);
+  if (v == "export") return Export(c);
+  if (v == "close") return Close(c);
   throw EScriptError(c.line, "orden desconocida: " + v);
 }
 
@@ -236,6 +241,26 @@ void TScriptRunner::Snap(const TScriptCommand& c) {
   if (!target_.snap) throw EScriptError(c.line, "no hay ventana de la que hacer una imagen");
   // Inside a dialog the picture is the dialog's.
   target_.snap(c.args[0], modal_.empty() ? nullptr : modal_.back());
+}
+
+void TScriptRunner::Export(const TScriptCommand& c) {
+  auto* preview = modal_.empty() ? nullptr : dynamic_cast<report::TReportPreview*>(modal_.back());
+  if (!preview) throw EScriptError(c.line, "no hay ninguna vista preliminar abierta");
+  if (c.args[0] != "pdf" && c.args[0] != "jpeg") throw EScriptError(c.line, "export lleva pdf o jpeg");
+  // The file is the one the person would pick in the save dialog; what fails shows as an error box.
+  try {
+    if (c.args[0] == "pdf")
+      preview->ExportPdf(c.args[1]);
+    else
+      preview->ExportJpeg(c.args[1]);
+  } catch (const rtl::Exception& e) {
+    ui::Application->ShowException(e);
+  }
+}
+
+void TScriptRunner::Close(const TScriptCommand& c) {
+  if (modal_.empty()) throw EScriptError(c.line, "no hay ningún diálogo abierto que cerrar");
+  user_.CloseForm(modal_.back());
 }
 
 }  // namespace host

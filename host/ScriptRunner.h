@@ -76,6 +76,8 @@ class TScriptRunner {
   void Sql(const TScriptCommand& c);
   void Resize(const TScriptCommand& c);
   void Snap(const TScriptCommand& c);
+  void Export(const TScriptCommand& c);
+  void Close(const TScriptCommand& c);
 };
 
 }  // namespace host

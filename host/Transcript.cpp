@@ -50,6 +50,10 @@ void TTranscript::Field(const std::string& dataset, const std::string& field, co
   Line(dataset + "." + field + " = " + (text ? Quoted(*text) : std::string("null")));
 }
 
+void TTranscript::Preview(const std::string& title, std::size_t pages) {
+  Line("preview " + Quoted(title) + " pages=" + std::to_string(pages));
+}
+
 void TTranscript::Row(const std::vector<std::string>& values) {
   std::string line;
   for (std::size_t k = 0; k < values.size(); ++k) line += (k ? " | " : "") + values[k];

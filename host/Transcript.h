@@ -17,6 +17,7 @@ namespace host {
 //   > TEXT | TEXT ...                      the current one marked)
 //   DATASET.FIELD = "TEXT" | null         (field)
 //   value | value | ...                   (sql, one line per row)
+//   preview "TITLE" pages=N               (a report preview opened)
 // Quoted texts escape backslash, double quote, CR, LF and tab as \\ \" \r \n \t.
 class TTranscript {
  public:
@@ -30,6 +31,7 @@ class TTranscript {
   void Lines(const std::vector<std::string>& lines);
   void Field(const std::string& dataset, const std::string& field, const std::string* text);
   void Row(const std::vector<std::string>& values);
+  void Preview(const std::string& title, std::size_t pages);
 
  private:
   std::ostream& out_;

@@ -6,7 +6,7 @@
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
 
-namespace forms::detail {
+namespace forms {
 namespace {
 
 bool IsIdentStart(char c) {
@@ -442,4 +442,4 @@ ObjectNode ParseResource(const std::string& resourceName, std::string_view text)
   return parser.ParseRoot();
 }
 
-}  // namespace forms::detail
+}  // namespace forms

@@ -5,8 +5,9 @@
 
 #include "rtl/Classes.h"
 
-// Internal to the reader: the syntax tree of one stored form resource.
-namespace forms::detail {
+// The syntax tree of one stored resource text: the component reader builds components from it,
+// and the report engine reads its templates, which are written in the same text, from it.
+namespace forms {
 
 struct PropertyNode {
   std::string name;  // possibly dotted: Font.Style, Items.Strings
@@ -28,4 +29,10 @@ struct ObjectNode {
 // "<resourceName> line N: ..." for malformed text.
 ObjectNode ParseResource(const std::string& resourceName, std::string_view text);
 
+}  // namespace forms
+
+namespace forms::detail {
+using forms::ObjectNode;
+using forms::ParseResource;
+using forms::PropertyNode;
 }  // namespace forms::detail

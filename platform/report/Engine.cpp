@@ -14,6 +14,7 @@ namespace {
 class Builder {
  public:
   explicit Builder(TReportTemplate& t) : t_(t) {
+    out_.title = t.title;
     out_.page = t.page;
     for (auto& b : t.bands) {
       if (b.kind == TBandKind::GroupHeader) groups_.push_back(&b);
@@ -24,6 +25,11 @@ class Builder {
   }
 
   TPreparedReport Run() {
+    // The first page header may already read the data band's dataset.
+    if (master_) {
+      db::TDataSet* ds = DataSet(master_->dataSet);
+      if (!ds->Active()) ds->Open();
+    }
     StartPage(0);
     if (master_) Walk();
     EndPage();
@@ -33,7 +39,6 @@ class Builder {
  private:
   void Walk() {
     db::TDataSet* ds = DataSet(master_->dataSet);
-    if (!ds->Active()) ds->Open();
     std::vector<std::optional<std::string>> last(groups_.size());
     ds->First();
     while (!ds->Eof()) {
@@ -71,9 +76,28 @@ class Builder {
     throw EReportError("unknown report dataset " + name);
   }
 
+  // The band's stored script, then its hook.
+  void BeforePrint(TBand& band) {
+    TEvalContext ctx{t_, static_cast<int>(out_.pages.size())};
+    for (const TCodeText& step : band.script) {
+      TReportObject* memo = band.FindObject(step.memo);
+      if (!memo) throw EReportError("script of " + band.name + ": unknown memo " + step.memo);
+      rtl::Variant v = Evaluate(step.value, ctx);
+      std::string code = v.IsEmptyOrNull() ? std::string() : v.AsString();
+      std::string text = code;
+      for (const auto& [c, t] : step.texts)
+        if (c == code) {
+          text = t;
+          break;
+        }
+      memo->text = LiteralMemoText(text);
+    }
+    if (band.beforePrint) band.beforePrint(band);
+  }
+
   // groupsAbove: how many group headers are reprinted should this band start a new page.
   void Print(TBand& band, size_t groupsAbove) {
-    if (band.beforePrint) band.beforePrint(band);
+    BeforePrint(band);
     if (y_ + band.height > bottom_ && y_ > bodyTop_) {
       EndPage();
       StartPage(groupsAbove);
@@ -97,14 +121,14 @@ class Builder {
     double y = bottom_;
     for (auto& b : t_.bands)
       if (b.kind == TBandKind::PageFooter) {
-        if (b.beforePrint) b.beforePrint(b);
+        BeforePrint(b);
         Place(b, y);
         y += b.height;
       }
   }
 
   void PlaceFlowing(TBand& b) {
-    if (b.beforePrint) b.beforePrint(b);
+    BeforePrint(b);
     Place(b, y_);
     y_ += b.height;
   }
@@ -121,6 +145,7 @@ class Builder {
       it.top = top + o.top;
       it.width = o.width;
       it.height = o.height;
+      it.fontName = o.fontName;
       it.fontSize = o.fontSize;
       it.bold = o.bold;
       it.align = o.align;

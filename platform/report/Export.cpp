@@ -10,24 +10,16 @@
 #include "report/ReportError.h"
 
 namespace report {
-namespace {
 
-std::string& PrinterOutput() {
-  static std::string path;
-  return path;
-}
-
-}  // namespace
-
-void ExportPdf(const TPreparedReport& report, const std::string& path) {
+void ExportPdf(const TPreparedReport& report, const std::string& path, const TPdfInfo& info) {
   EnsureGuiApplication();
   QPdfWriter writer(QString::fromStdString(path));
   writer.setResolution(300);
-  writer.setPageLayout(QPageLayout(QPageSize(QSizeF(report.page.width, report.page.height), QPageSize::Millimeter),
-                                   report.page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                   QMarginsF(0, 0, 0, 0)));
+  writer.setTitle(QString::fromStdString(info.title.empty() ? report.title : info.title));
+  if (!info.author.empty()) writer.setCreator(QString::fromStdString(info.author));
+  writer.setPageLayout(PaperLayout(report.page));
   QPainter p;
-  if (!p.begin(&writer)) throw EReportError("cannot write the PDF file " + path);
+  if (!p.begin(&writer)) throw EReportError("No se puede escribir el archivo PDF " + path);
   for (size_t i = 0; i < report.pages.size(); ++i) {
     if (i > 0) writer.newPage();
     DrawPage(p, report.pages[i], writer.resolution());
@@ -35,22 +27,15 @@ void ExportPdf(const TPreparedReport& report, const std::string& path) {
   p.end();
 }
 
-std::vector<std::string> ExportJpeg(const TPreparedReport& report, const std::string& prefix, int dpi) {
+std::vector<std::string> ExportJpeg(const TPreparedReport& report, const std::string& path, int dpi) {
   std::vector<std::string> files;
   for (size_t i = 0; i < report.pages.size(); ++i) {
     QImage img = RenderPage(report, i, dpi);
-    std::string file = prefix + std::to_string(i + 1) + ".jpg";
-    if (!img.save(QString::fromStdString(file), "JPEG")) throw EReportError("cannot write the image " + file);
+    std::string file = JpegPageFile(path, i + 1);
+    if (!img.save(QString::fromStdString(file), "JPEG", 90)) throw EReportError("No se puede escribir la imagen " + file);
     files.push_back(file);
   }
   return files;
-}
-
-void SetPrinterOutput(const std::string& pdfPath) { PrinterOutput() = pdfPath; }
-
-void Print(const TPreparedReport& report) {
-  if (PrinterOutput().empty()) throw EReportError("no printer is available to print the report");
-  ExportPdf(report, PrinterOutput());
 }
 
 }  // namespace report

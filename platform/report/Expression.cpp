@@ -201,4 +201,14 @@ std::string ExpandMemo(const TReportObject& memo, const TEvalContext& ctx) {
   return out;
 }
 
+std::string LiteralMemoText(const std::string& text) {
+  if (text.empty()) return {};
+  std::string out = "['";
+  for (char c : text) {
+    out += c;
+    if (c == '\'') out += '\'';
+  }
+  return out + "']";
+}
+
 }  // namespace report

@@ -20,4 +20,7 @@ rtl::Variant Evaluate(const std::string& expression, const TEvalContext& ctx);
 // A memo's text with every [expression] part replaced by its value as text.
 std::string ExpandMemo(const TReportObject& memo, const TEvalContext& ctx);
 
+// A memo text that prints `text` as it stands, brackets and quotes included.
+std::string LiteralMemoText(const std::string& text);
+
 }  // namespace report

@@ -12,6 +12,7 @@ struct TItem {
   std::string band, object;
   double left = 0, top = 0, width = 0, height = 0;
   std::string text;  // memo: the expanded text
+  std::string fontName = "Arial";
   double fontSize = 10;
   bool bold = false;
   TAlign align = TAlign::Left;
@@ -24,6 +25,7 @@ struct TPreparedPage {
 };
 
 struct TPreparedReport {
+  std::string title;
   TPageSetup page;
   std::vector<TPreparedPage> pages;
 };

@@ -1,11 +1,12 @@
 #pragma once
-#include <stdexcept>
+#include "rtl/Exceptions.h"
 
 namespace report {
 
-class EReportError : public std::runtime_error {
+// A fault of a template, a layout or a page output; reaches the user as any other error does.
+class EReportError : public rtl::Exception {
  public:
-  using std::runtime_error::runtime_error;
+  using rtl::Exception::Exception;
 };
 
 }  // namespace report

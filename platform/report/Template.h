@@ -24,6 +24,8 @@ struct TReportObject {
   double left = 0, top = 0, width = 0, height = 0;
   // Memo: fixed text with [expression] parts, e.g. "Page [Page#]" or "[Trim([Qry."NOM"])]".
   std::string text;
+  // The template's face; the page output substitutes a metric-compatible one where it is missing.
+  std::string fontName = "Arial";
   double fontSize = 10;
   bool bold = false;
   TAlign align = TAlign::Left;
@@ -37,6 +39,14 @@ struct TReportObject {
 
 enum class TBandKind { PageHeader, ColumnHeader, GroupHeader, MasterData, PageFooter };
 
+// One step of a band's before-print script: the memo prints the text listed for the value's code
+// (codes compared exactly), or the value itself when its code is not listed; null prints nothing.
+struct TCodeText {
+  std::string memo;
+  std::string value;  // an expression, e.g. QryNmContr."tip_sala"
+  std::vector<std::pair<std::string, std::string>> texts;
+};
+
 struct TBand {
   TBandKind kind = TBandKind::MasterData;
   std::string name;
@@ -46,6 +56,8 @@ struct TBand {
   std::string dataSet, field;
   // GroupHeader: printed again under the headers of every new page.
   bool reprintOnNewPage = true;
+  // The stored before-print script, run just before the band is laid out, then the hook.
+  std::vector<TCodeText> script;
   // Runs just before the band is laid out, e.g. to set memo texts from the current row.
   std::function<void(TBand&)> beforePrint;
 
@@ -72,10 +84,13 @@ struct TVariableCategory {
 using TGetValueEvent = std::function<void(const std::string& name, rtl::Variant& value)>;
 
 struct TReportTemplate {
+  // Shown as the preview's caption.
+  std::string title;
   TPageSetup page;
   std::vector<TBand> bands;
   std::vector<TVariableCategory> categories;
-  // Report dataset names as the template's expressions spell them, over live datasets.
+  // Report dataset names as the template's expressions spell them, over live datasets; a stored
+  // template lists its names with no dataset, and its report component supplies them.
   std::map<std::string, db::TDataSet*> dataSets;
   TGetValueEvent onGetValue;
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "rtl/SysUtils.h"
 #include "server/ServerSession.h"
 #include "server/SqliteBackend.h"
 
@@ -35,5 +36,16 @@ std::unique_ptr<ISqlDatabase> TAppServer::OpenConnection() const {
 std::shared_ptr<db::IAppServerConnection> TAppServer::Connect(const std::string& user, const std::string& password) {
   return std::make_shared<TServerSession>(shared_from_this(), user, password);
 }
+
+}  // namespace srv
+
+namespace srv {
+
+std::size_t TAppServer::Fetches(const std::string& provider) const {
+  auto it = fetches_.find(rtl::LowerCase(provider));
+  return it == fetches_.end() ? 0 : it->second;
+}
+
+void TAppServer::CountFetch(const std::string& provider) { ++fetches_[rtl::LowerCase(provider)]; }
 
 }  // namespace srv

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,10 @@ class TAppServer : public std::enable_shared_from_this<TAppServer> {
   const std::string& DatabasePath() const { return path_; }
   TProviderCatalog& Providers() { return providers_; }
   TServerFaults& Faults() { return faults_; }
+  // How many row requests each provider has answered (names in any letter case), so that a test
+  // can tell whether the client asked again.
+  std::size_t Fetches(const std::string& provider) const;
+  void CountFetch(const std::string& provider);
 
   // Opens a session for a user; raises EDatabaseError when the database cannot be opened or
   // the login is refused.
@@ -35,6 +41,7 @@ class TAppServer : public std::enable_shared_from_this<TAppServer> {
   std::string path_;
   TProviderCatalog providers_ = TProviderCatalog::Standard();
   TServerFaults faults_;
+  std::map<std::string, std::size_t> fetches_;  // lower-case provider names
 };
 
 }  // namespace srv

@@ -141,6 +141,7 @@ void TServerSession::BindParams(ISqlStatement& st, const std::string& sql, const
 db::ResultSet TServerSession::Fetch(const std::string& provider, const std::string& commandText,
                                     const std::vector<db::ParamValue>& params) {
   Provider(provider);
+  server_->CountFetch(provider);
   auto st = PrepareClient(commandText);
   if (!st->ReadOnly())
     throw rtl::EDatabaseError("El proveedor " + provider + " solo abre consultas; la instrucción cambiaría datos");

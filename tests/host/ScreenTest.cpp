@@ -45,6 +45,7 @@
 #include "qt/QtInteraction.h"
 #include "qt/Screenshot.h"
 #include "qt/WidgetRegistry.h"
+#include "report/QtPageOutput.h"
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
 #include "ui/DBEdit.h"
@@ -453,6 +454,32 @@ TEST_F(ScreenTest, TheClassificationTabShowsTheContractsTreeOpenAtItsNodeAndTake
   EXPECT_EQ(Renderer().Failures(), std::vector<std::string>{});
   EXPECT_EQ(modals_.Unexpected(), std::vector<std::string>{});
   EXPECT_TRUE(modals_.AllAnswered());
+}
+
+// The listing's preview button opens the preview over the contracts in a modal window of its
+// own, whose picture is kept (in $ZN_SCREENSHOTS when set) before its close box ends it.
+TEST_F(ScreenTest, ThePreviewButtonShowsTheListingInItsOwnWindow) {
+  report::TQtPageOutput pages;
+  report::TPageOutputScope pagesScope(pages);
+  const QString picture = PicturePath("listado-vista-previa.png");
+  QString title, error;
+  bool saved = false;
+  modals_.Expect([&](QWidget& w) {
+    title = w.windowTitle();
+    w.resize(1100, 750);
+    QCoreApplication::processEvents();
+    saved = uiqt::SaveScreenshot(w, picture, &error);
+    w.close();
+  });
+  auto* preview = dynamic_cast<ui::TControl*>(form_->FindComponent("spbPreview"));
+  ASSERT_NE(preview, nullptr);
+  QTest::mouseClick(Renderer().WidgetOf(preview), Qt::LeftButton);
+  EXPECT_TRUE(modals_.AllAnswered());
+  EXPECT_EQ(title.toStdString(), "Listado Contratos Pensionados");
+  EXPECT_TRUE(saved) << error.toStdString();
+  EXPECT_EQ(QImage(picture).size(), QSize(1100, 750));
+  EXPECT_EQ(modals_.Unexpected(), std::vector<std::string>{});
+  EXPECT_EQ(Renderer().Failures(), std::vector<std::string>{});
 }
 
 }  // namespace

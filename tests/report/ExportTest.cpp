@@ -9,6 +9,7 @@
 
 #include "ReportFixture.h"
 #include "report/Export.h"
+#include "report/QtPageOutput.h"
 #include "report/ReportError.h"
 
 namespace reporttest {
@@ -57,10 +58,7 @@ class ExportTest : public ReportFixture {
     data.objects.push_back(line);
     prepared = report::Prepare(tpl);
   }
-  ~ExportTest() override {
-    report::SetPrinterOutput("");
-    fs::remove_all(dir);
-  }
+  ~ExportTest() override { fs::remove_all(dir); }
   fs::path dir;
   report::TPreparedReport prepared;
 };
@@ -77,8 +75,9 @@ TEST_F(ExportTest, APdfFileIsWritten) {
 TEST_F(ExportTest, EveryPageBecomesAJpegOfThePaperSize) {
   tpl.page.landscape = true;
   prepared = report::Prepare(tpl);
-  auto files = report::ExportJpeg(prepared, (dir / "page").string(), 72);
+  auto files = report::ExportJpeg(prepared, (dir / "page.jpg").string(), 72);
   ASSERT_EQ(files.size(), prepared.pages.size());
+  EXPECT_EQ(files.back(), (dir / ("page" + std::to_string(files.size()) + ".jpg")).string());
   for (const auto& f : files) {
     QImage img(QString::fromStdString(f));
     ASSERT_FALSE(img.isNull()) << f;
@@ -91,12 +90,26 @@ TEST_F(ExportTest, EveryPageBecomesAJpegOfThePaperSize) {
   }
 }
 
-TEST_F(ExportTest, PrintingNeedsAConfiguredPrinterOutput) {
-  EXPECT_THROW(report::Print(prepared), report::EReportError);
+// The test machines have no printer: the system's default one is missing, and a printer that
+// writes into a file stands for it.
+TEST_F(ExportTest, PrintingNeedsTheSystemsDefaultPrinter) {
+  report::TQtPageOutput system;
+  try {
+    system.Print(prepared);
+    ADD_FAILURE() << "printed without a printer";
+  } catch (const report::EReportError& e) {
+    EXPECT_EQ(e.Message(), "No hay ninguna impresora instalada: no se puede imprimir el reporte");
+  }
   auto file = dir / "printer.pdf";
-  report::SetPrinterOutput(file.string());
-  report::Print(prepared);
+  report::TQtPageOutput printer(file.string());
+  printer.Print(prepared);
   EXPECT_EQ(ReadAll(file).substr(0, 5), "%PDF-");
+}
+
+TEST(JpegPageFile, ThePageNumberGoesBeforeTheExtension) {
+  EXPECT_EQ(report::JpegPageFile("/tmp/lista.jpg", 3), "/tmp/lista3.jpg");
+  EXPECT_EQ(report::JpegPageFile("/tmp/lista.JPEG", 1), "/tmp/lista1.JPEG");
+  EXPECT_EQ(report::JpegPageFile("/tmp/lista", 12), "/tmp/lista12.jpg");
 }
 
 TEST_F(ExportTest, AnUnwritablePdfPathIsReported) {
