@@ -3,6 +3,7 @@
 #include "contracts/DNmContr.h"
 #include "contracts/UNmPvinc.h"
 #include "ctl/VelmarDBgrid.h"
+#include "ctl/ZQDBQbe.h"
 #include "db/ClientDataSet.h"
 #include "db/DataSource.h"
 #include "report/ReportComponents.h"
@@ -55,6 +56,9 @@ void TFrmNmPvinc::PrepararPgina1Click(rtl::TObject* /*Sender*/) { DtmNmContr->Pr
 void TFrmNmPvinc::GenerarReporte(rtl::TObject* Sender) {
   TReporteEnCurso enCurso(*this);
   const bool vistaPrevia = EsVistaPrevia(Sender);
+  // Nothing found yet since the company was chosen: the listing is of the company's contracts, as
+  // the query by example's Todos finds them, not of every company's under this one's header.
+  if (!DtmNmContr->QryNmContr->Active()) DBQbe1->Zquery("");
   VerOrd("order by cod_empl,nro_cont", DtmNmContr->QryNmContr);
   if (vistaPrevia)
     DtmNmContr->frxNmContr->ShowReport(true);

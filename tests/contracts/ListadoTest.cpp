@@ -182,6 +182,23 @@ TEST_F(ListadoTest, ThePreviewListsTheContractsByEmployeeAndNumberUnderTheCompan
   EXPECT_EQ(empleados.back(), "|99999999|" + noExiste + " " + noExiste);
 }
 
+// Before any query the contract list is closed; the listing then holds the company's contracts
+// only, never another company's under this company's header.
+TEST_F(ListadoTest, AListingBeforeAnyQueryHoldsTheCompanysContractsOnly) {
+  Cargar();
+  TFrmNmPvinc& form = *FrmNmPvinc;
+  form.Show();
+  user.Choose(form.cmbEmpresa, "INDUSTRIAS ANDINAS DEL VALLE S.A.");
+  ASSERT_FALSE(Contratos().Active());
+  const report::TPreparedReport r = VistaPrevia(form.spbPreview);
+  Restaurados();
+  std::size_t lineas = 0;
+  for (const auto& page : r.pages) lineas += Lineas(page, "MasterData1").size();
+  EXPECT_EQ(static_cast<std::int64_t>(lineas), db.Count("select count(*) from nm_contr where cod_empr = 1"));
+  for (Contratos().First(); !Contratos().Eof(); Contratos().Next())
+    EXPECT_EQ(Contratos().FieldByName("cod_empr")->AsInteger(), 1);
+}
+
 // The master's preview commands preview; every other sender prints.
 TEST_F(ListadoTest, TheSenderChoosesPreviewOrPrint) {
   TFrmNmPvinc& form = Mostrar();
