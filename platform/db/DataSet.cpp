@@ -4,6 +4,7 @@
 
 #include "db/DataSource.h"
 #include "db/Filter.h"
+#include "db/LocateIndex.h"
 #include "db/ValueRules.h"
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
@@ -117,6 +118,7 @@ void TDataSet::Open() {
   if (Active()) return;
   Fire(BeforeOpen);
   try {
+    RowsChanged();
     InternalOpen();
     view_ = BuildView(filter_.get(), filtered_);
   } catch (...) {
@@ -141,6 +143,7 @@ void TDataSet::Close() {
   if (!Active()) return;
   Fire(BeforeClose);
   SetState(dsInactive);
+  RowsChanged();
   records_.clear();
   view_.clear();
   cur_ = -1;
@@ -628,6 +631,7 @@ void TDataSet::Post() {
     }
     throw;
   }
+  RowsChanged();
   if (inserting) {
     records_.push_back(Record{std::move(newValues), false});
     view_.insert(view_.begin() + insertPos_, static_cast<int>(records_.size()) - 1);
@@ -680,6 +684,7 @@ void TDataSet::Delete() {
     }
     throw;
   }
+  RowsChanged();
   records_[index].deleted = true;
   records_[index].values.clear();
   view_.erase(view_.begin() + cur_);
@@ -721,6 +726,8 @@ int TDataSet::FindRow(const std::vector<TField*>& keys, const std::vector<Varian
                       TLocateOptions options) const {
   for (const Variant& v : values)
     if (v.IsEmptyOrNull()) return -1;
+  if (options.Empty())
+    if (const detail::TLocateIndex* index = IndexFor(keys)) return index->Find(values);
   const bool ci = options.Contains(loCaseInsensitive);
   const bool partial = options.Contains(loPartialKey);
   for (int p = 0; p < RecordCount(); ++p) {
@@ -736,6 +743,26 @@ int TDataSet::FindRow(const std::vector<TField*>& keys, const std::vector<Varian
     if (all) return p;
   }
   return -1;
+}
+
+const detail::TLocateIndex* TDataSet::IndexFor(const std::vector<TField*>& keys) const {
+  std::vector<int> slots;
+  std::vector<TFieldType> types;
+  for (const TField* f : keys) {
+    if (f->dataSlot_ < 0) return nullptr;  // a calculated value exists for the current row only
+    slots.push_back(f->dataSlot_);
+    types.push_back(f->DataType());
+  }
+  for (const auto& index : indexes_)
+    if (index->Slots() == slots) return index->Usable() ? index.get() : nullptr;
+  // Few lists of keys are searched on one dataset; an unusual one replaces the oldest.
+  constexpr size_t kMostIndexes = 4;
+  if (indexes_.size() >= kMostIndexes) indexes_.erase(indexes_.begin());
+  std::vector<const std::vector<Variant>*> rows;
+  rows.reserve(view_.size());
+  for (int r : view_) rows.push_back(&records_[static_cast<size_t>(r)].values);
+  indexes_.push_back(std::make_unique<detail::TLocateIndex>(std::move(slots), std::move(types), rows));
+  return indexes_.back()->Usable() ? indexes_.back().get() : nullptr;
 }
 
 bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValues, TLocateOptions options) {
@@ -794,6 +821,7 @@ void TDataSet::SetFiltered(bool filtered) {
 }
 
 void TDataSet::ShowView(std::vector<int> view) {
+  RowsChanged();
   view_ = std::move(view);
   cur_ = view_.empty() ? -1 : 0;
   bof_ = true;

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/DbTypes.h"
 #include "db/Field.h"
+#include "db/LocateIndex.h"
 #include "rtl/Classes.h"
 #include "rtl/Variant.h"
 
@@ -174,6 +175,9 @@ class TDataSet : public rtl::TComponent {
   void ScrollTo(int pos, bool bof, bool eof);
   int FindRow(const std::vector<TField*>& keys, const std::vector<rtl::Variant>& values,
               TLocateOptions options) const;
+  // The exact-key index on these data slots, made on first use; nullptr when it cannot answer.
+  const detail::TLocateIndex* IndexFor(const std::vector<TField*>& keys) const;
+  void RowsChanged() { indexes_.clear(); }
   rtl::Variant LookupValueFor(const TField* f) const;
   void BeginInsert(bool append);
   void AbandonInsert() noexcept;
@@ -205,6 +209,8 @@ class TDataSet : public rtl::TComponent {
   bool buffered_ = false;             // data values are read from buffer_
   int insertPos_ = 0;   // where a pending insert goes in view_
   int returnPos_ = -1;  // the row current before the insert
+
+  mutable std::vector<std::unique_ptr<detail::TLocateIndex>> indexes_;  // of the rows as view_ shows them
 
   std::string filterText_;
   bool filtered_ = false;
