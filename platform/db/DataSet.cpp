@@ -4,6 +4,7 @@
 
 #include "db/DataSource.h"
 #include "db/Filter.h"
+#include "db/ListSnapshot.h"
 #include "db/LocateIndex.h"
 #include "db/ValueRules.h"
 #include "rtl/Exceptions.h"
@@ -353,9 +354,10 @@ void TDataSet::WriteValue(TField* f, Variant value) {
       }
     } proposal{f, f->validating_, std::move(f->proposed_)};
     f->validating_ = true;
-    f->proposed_ = value;
+    f->proposed_ = std::move(value);
     TFieldNotifyEvent handler = f->OnValidate;
     handler(f);
+    value = std::move(f->proposed_);  // a nested write of the field has put it back by now
   }
   // A rule that ended the edit itself leaves nothing to store.
   if (!Editing(state_) || !validSlot) return;
@@ -846,7 +848,7 @@ void TDataSet::DataEvent(TDataEvent event, TField* field) {
     return;
   }
   // A handler may attach or detach data sources meanwhile.
-  std::vector<TDataSource*> sources = dataSources_;
+  const detail::TListSnapshot<TDataSource*> sources(dataSources_);
   for (TDataSource* ds : sources)
     if (std::find(dataSources_.begin(), dataSources_.end(), ds) != dataSources_.end())
       ds->DataEvent(event, field);

@@ -39,7 +39,7 @@ bool LeadingWholeNumber(const std::string& text, long long& out) {
 }
 
 [[noreturn]] void RaiseRange(const FieldShape& f, const std::string& value, long long lo, long long hi) {
-  throw rtl::EDatabaseError(value + " is not a valid value for field '" + f.name +
+  throw rtl::EDatabaseError(value + " is not a valid value for field '" + std::string(f.name) +
                             "'. The allowed range is " + std::to_string(lo) + " to " +
                             std::to_string(hi));
 }

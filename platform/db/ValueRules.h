@@ -13,7 +13,7 @@ namespace db::detail {
 struct FieldShape {
   TFieldType type = TFieldType::String;
   int size = 0;                   // characters for strings; 0 = no limit
-  std::string name;               // for messages
+  std::string_view name;          // for messages; the field's own text, alive while it is
 };
 
 bool IsStringType(TFieldType t);
