@@ -1,6 +1,7 @@
 #include "BenchDatabase.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <random>
@@ -76,6 +77,20 @@ void BenchDatabase::GrowEmployees(int total) const {
       "INSERT INTO bi_emple (cod_empr, cod_empl, ape_empl, nom_empl, cod_inte, TIP_DOCU, SEX_EMPL, FEC_NACI) "
       "SELECT 1, 30000000 + i, 'APELLIDO ' || i, 'NOMBRE ' || i, substr('I' || i, 1, 6), 'C', 'F', "
       "'1980-05-17 00:00:00' FROM n;");
+}
+
+int64_t ReadRow(sqlite3_stmt* st) {
+  int64_t sink = 0;
+  const int n = sqlite3_column_count(st);
+  for (int c = 0; c < n; ++c) {
+    switch (sqlite3_column_type(st, c)) {
+      case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
+      case SQLITE_FLOAT: sink += static_cast<int64_t>(sqlite3_column_double(st, c)); break;
+      case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c) + *sqlite3_column_text(st, c); break;
+      default: break;
+    }
+  }
+  return sink;
 }
 
 void Summary(const std::string& name, double value, int decimals) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
+
+struct sqlite3_stmt;
 
 namespace bench {
 
@@ -26,6 +29,9 @@ class BenchDatabase {
   std::filesystem::path dir_;
   std::string path_, password_;
 };
+
+// Reads every value of the statement's current row through the accessor of its storage class.
+int64_t ReadRow(sqlite3_stmt* st);
 
 // One summary line ("ratio walk 1.24") printed at the end of the run, for the reader of ./dev bench;
 // a later value of the same name replaces the earlier (a benchmark runs more than once).

@@ -40,27 +40,12 @@ sqlite3* OpenDirect() {
   return db;
 }
 
-// Reads every value of the current row as its storage class hands it over.
-int64_t ReadRow(sqlite3_stmt* st) {
-  int64_t sink = 0;
-  const int n = sqlite3_column_count(st);
-  for (int c = 0; c < n; ++c) {
-    switch (sqlite3_column_type(st, c)) {
-      case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
-      case SQLITE_FLOAT: sink += static_cast<int64_t>(sqlite3_column_double(st, c)); break;
-      case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c) + *sqlite3_column_text(st, c); break;
-      default: break;
-    }
-  }
-  return sink;
-}
-
 int64_t WalkDirect(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, kSelect, -1, &st, nullptr);
   int64_t rows = 0, sink = 0;
   while (sqlite3_step(st) == SQLITE_ROW) {
-    sink += ReadRow(st);
+    sink += bench::ReadRow(st);
     ++rows;
   }
   sqlite3_finalize(st);
@@ -121,7 +106,7 @@ int64_t LookupPrepared(sqlite3_stmt* st, double employee) {
   sqlite3_bind_int(st, 1, 1);
   sqlite3_bind_double(st, 2, employee);
   int64_t sink = 0;
-  while (sqlite3_step(st) == SQLITE_ROW) sink += ReadRow(st);
+  while (sqlite3_step(st) == SQLITE_ROW) sink += bench::ReadRow(st);
   sqlite3_reset(st);
   return sink;
 }

@@ -39,17 +39,7 @@ int64_t BareWalk(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, kSelect, -1, &st, nullptr);
   int64_t sink = 0;
-  const int n = sqlite3_column_count(st);
-  while (sqlite3_step(st) == SQLITE_ROW) {
-    for (int c = 0; c < n; ++c) {
-      switch (sqlite3_column_type(st, c)) {
-        case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
-        case SQLITE_FLOAT: sink += static_cast<int64_t>(sqlite3_column_double(st, c)); break;
-        case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c) + *sqlite3_column_text(st, c); break;
-        default: break;
-      }
-    }
-  }
+  while (sqlite3_step(st) == SQLITE_ROW) sink += bench::ReadRow(st);
   sqlite3_finalize(st);
   return sink;
 }
