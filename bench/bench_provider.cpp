@@ -1,79 +1,51 @@
 // Rows per second fetched through a provider (typed columns, variants per value) against the same
-// SELECT stepped directly on SQLite, and the ratio of the two.
+// SELECT stepped directly on SQLite; and one small provider request (a one-row lookup) against
+// the same statement prepared once.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <chrono>
-#include <filesystem>
-#include <random>
+#include <cstdio>
+#include <memory>
 #include <string>
 
+#include "BenchDatabase.h"
 #include "server/AppServer.h"
-#include "server/DatabaseSetup.h"
-#include "server/SqliteBackend.h"
 
 namespace {
 
 constexpr int kRows = 20000;
-const char* kSelect = "select * from nm_contr";
+constexpr int kEmployees = 100'000;
+const char* const kSelect = "select * from nm_contr";
+const char* const kLookup = "select * from bi_emple where cod_empr = :cod_empr and cod_empl = :cod_empl";
 
-// A database of kRows contracts (72 columns each), made once per run.
-class ContractDatabase {
- public:
-  ContractDatabase() {
-    std::random_device rd;
-    dir_ = std::filesystem::temp_directory_path() / ("zn-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / "bench.sqlite").string();
-    password_ = "b" + std::to_string(rd()) + std::to_string(rd());
-    srv::TDatabaseOptions options;
-    options.demoPassword = password_;
-    options.hashCost = srv::THashCost::Fast;
-    srv::CreateDatabase(path_, options);
-    auto db = srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing);
-    db->ExecScript(
-        "DELETE FROM nm_contr;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(kRows) + ") "
-        "INSERT INTO nm_contr (cod_empr, cod_empl, nro_cont, tip_cont, por_remu, cod_turn, fec_cont, fec_ingr, "
-        "cod_carg, cod_ccos, ind_acti, sue_basi, fec_suel, con_fij1, cod_arbo, ide_arbo, cod_niv1, rmt_nive, "
-        "obs_erva, act_usua, act_hora, pen_comp, POR_RUAF, REG_SALA) "
-        "SELECT 1, 10000000 + i, '1', 'I', 100, 1, '2020-01-01 00:00:00', '2020-02-01 00:00:00', 'ANA01', 10, 'A', "
-        "1500000 + i, '2024-01-01 00:00:00', 150000, 1, 'BI', 2, 301, 'CONTRATO ' || i, 'DEMO', "
-        "'2024-01-15 08:30:00', 'N', 0, 'N' FROM n;");
-  }
-  ~ContractDatabase() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  const std::string& Path() const { return path_; }
-  const std::string& Password() const { return password_; }
+const bench::BenchDatabase& Database() {
+  static const auto db = [] {
+    auto d = std::make_unique<bench::BenchDatabase>();
+    d->FillContracts(kRows);
+    d->GrowEmployees(kEmployees);
+    return d;
+  }();
+  return *db;
+}
 
- private:
-  std::filesystem::path dir_;
-  std::string path_, password_;
-};
+std::shared_ptr<db::IAppServerConnection> Connect() {
+  return std::make_shared<srv::TAppServer>(Database().Path())->Connect("DEMO", Database().Password());
+}
 
-const ContractDatabase& Database() {
-  static const ContractDatabase db;
+sqlite3* OpenDirect() {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(Database().Path().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   return db;
 }
 
-// Steps the SELECT and reads every value as its storage class hands it over.
 int64_t WalkDirect(sqlite3* db) {
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(db, kSelect, -1, &st, nullptr);
   int64_t rows = 0, sink = 0;
-  const int n = sqlite3_column_count(st);
   while (sqlite3_step(st) == SQLITE_ROW) {
-    for (int c = 0; c < n; ++c) {
-      switch (sqlite3_column_type(st, c)) {
-        case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
-        case SQLITE_FLOAT: sink += static_cast<int64_t>(sqlite3_column_double(st, c)); break;
-        case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c) + *sqlite3_column_text(st, c); break;
-        default: break;
-      }
-    }
+    sink += bench::ReadRow(st);
     ++rows;
   }
   sqlite3_finalize(st);
@@ -82,8 +54,7 @@ int64_t WalkDirect(sqlite3* db) {
 }
 
 void BM_DirectSqlite(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(Database().Path().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3* db = OpenDirect();
   int64_t rows = 0;
   for (auto _ : state) rows += WalkDirect(db);
   sqlite3_close(db);
@@ -92,7 +63,7 @@ void BM_DirectSqlite(benchmark::State& state) {
 BENCHMARK(BM_DirectSqlite)->Unit(benchmark::kMillisecond);
 
 void BM_Provider(benchmark::State& state) {
-  auto session = std::make_shared<srv::TAppServer>(Database().Path())->Connect("DEMO", Database().Password());
+  auto session = Connect();
   int64_t rows = 0;
   for (auto _ : state) {
     auto rs = session->Fetch("DtsPNmContr", kSelect, {});
@@ -105,9 +76,8 @@ BENCHMARK(BM_Provider)->Unit(benchmark::kMillisecond);
 
 // Both walks in one run, so the ratio compares like with like on the same machine state.
 void BM_ProviderOverDirect(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(Database().Path().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  auto session = std::make_shared<srv::TAppServer>(Database().Path())->Connect("DEMO", Database().Password());
+  sqlite3* db = OpenDirect();
+  auto session = Connect();
   using Clock = std::chrono::steady_clock;
   double direct = 0, provider = 0;
   int64_t rows = 0;
@@ -129,6 +99,58 @@ void BM_ProviderOverDirect(benchmark::State& state) {
 }
 BENCHMARK(BM_ProviderOverDirect)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The employee looked up at iteration i: one of the many, spread over the table.
+double EmployeeAt(int64_t i) { return 30000000.0 + 33 + (i * 7919) % (kEmployees - 40); }
+
+int64_t LookupPrepared(sqlite3_stmt* st, double employee) {
+  sqlite3_bind_int(st, 1, 1);
+  sqlite3_bind_double(st, 2, employee);
+  int64_t sink = 0;
+  while (sqlite3_step(st) == SQLITE_ROW) sink += bench::ReadRow(st);
+  sqlite3_reset(st);
+  return sink;
+}
+
+size_t LookupProvider(db::IAppServerConnection& session, double employee) {
+  std::vector<db::ParamValue> params{{"cod_empr", db::TFieldType::SmallInt, rtl::Variant(int16_t(1))},
+                                     {"cod_empl", db::TFieldType::Float, rtl::Variant(employee)}};
+  return session.Fetch("DtsPBusEmpl", kLookup, params).rows.size();
+}
+
+// A one-row lookup through a provider against the same statement prepared once, alternating.
+void BM_RequestRatio(benchmark::State& state) {
+  sqlite3* db = OpenDirect();
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, kLookup, -1, &st, nullptr);
+  auto session = Connect();
+  using Clock = std::chrono::steady_clock;
+  double prepared = 0, provider = 0;
+  int64_t i = 0, found = 0;
+  for (auto _ : state) {
+    const double employee = EmployeeAt(i++);
+    auto t0 = Clock::now();
+    benchmark::DoNotOptimize(LookupPrepared(st, employee));
+    auto t1 = Clock::now();
+    found += static_cast<int64_t>(LookupProvider(*session, employee));
+    auto t2 = Clock::now();
+    prepared += std::chrono::duration<double>(t1 - t0).count();
+    provider += std::chrono::duration<double>(t2 - t1).count();
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  const double n = static_cast<double>(state.iterations());
+  const double ratio = prepared > 0 ? provider / prepared : 0;
+  state.counters["prepared_us"] = prepared * 1e6 / n;
+  state.counters["provider_us"] = provider * 1e6 / n;
+  state.counters["rows_found"] = static_cast<double>(found) / n;
+  state.counters["ratio"] = ratio;
+  bench::Summary("ratio request", ratio, 2);
+}
+BENCHMARK(BM_RequestRatio)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  Database();
+  return bench::RunBenchmarks(argc, argv);
+}

@@ -4,6 +4,8 @@
 
 #include "db/DataSource.h"
 #include "db/Filter.h"
+#include "db/ListSnapshot.h"
+#include "db/LocateIndex.h"
 #include "db/ValueRules.h"
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
@@ -118,6 +120,7 @@ void TDataSet::Open() {
   Fire(BeforeOpen);
   try {
     shownCalc_.clear();
+    RowsChanged();
     InternalOpen();
     view_ = BuildView(filter_.get(), filtered_);
   } catch (...) {
@@ -143,6 +146,7 @@ void TDataSet::Close() {
   if (!Active()) return;
   Fire(BeforeClose);
   SetState(dsInactive);
+  RowsChanged();
   records_.clear();
   view_.clear();
   shownCalc_.clear();
@@ -432,9 +436,10 @@ void TDataSet::WriteValue(TField* f, Variant value) {
       }
     } proposal{f, f->validating_, std::move(f->proposed_)};
     f->validating_ = true;
-    f->proposed_ = value;
+    f->proposed_ = std::move(value);
     TFieldNotifyEvent handler = f->OnValidate;
     handler(f);
+    value = std::move(f->proposed_);  // a nested write of the field has put it back by now
   }
   // A rule that ended the edit itself leaves nothing to store.
   if (!Editing(state_) || !validSlot) return;
@@ -714,6 +719,7 @@ void TDataSet::Post() {
     }
     throw;
   }
+  RowsChanged();
   if (inserting) {
     records_.push_back(Record{std::move(newValues), false});
     view_.insert(view_.begin() + insertPos_, static_cast<int>(records_.size()) - 1);
@@ -767,6 +773,7 @@ void TDataSet::Delete() {
     }
     throw;
   }
+  RowsChanged();
   records_[index].deleted = true;
   records_[index].values.clear();
   shownCalc_.erase(index);
@@ -810,6 +817,8 @@ int TDataSet::FindRow(const std::vector<TField*>& keys, const std::vector<Varian
                       TLocateOptions options) const {
   for (const Variant& v : values)
     if (v.IsEmptyOrNull()) return -1;
+  if (options.Empty())
+    if (const detail::TLocateIndex* index = IndexFor(keys)) return index->Find(values);
   const bool ci = options.Contains(loCaseInsensitive);
   const bool partial = options.Contains(loPartialKey);
   for (int p = 0; p < RecordCount(); ++p) {
@@ -825,6 +834,26 @@ int TDataSet::FindRow(const std::vector<TField*>& keys, const std::vector<Varian
     if (all) return p;
   }
   return -1;
+}
+
+const detail::TLocateIndex* TDataSet::IndexFor(const std::vector<TField*>& keys) const {
+  std::vector<int> slots;
+  std::vector<TFieldType> types;
+  for (const TField* f : keys) {
+    if (f->dataSlot_ < 0) return nullptr;  // a calculated value exists for the current row only
+    slots.push_back(f->dataSlot_);
+    types.push_back(f->DataType());
+  }
+  for (const auto& index : indexes_)
+    if (index->Slots() == slots) return index->Usable() ? index.get() : nullptr;
+  // Few lists of keys are searched on one dataset; an unusual one replaces the oldest.
+  constexpr size_t kMostIndexes = 4;
+  if (indexes_.size() >= kMostIndexes) indexes_.erase(indexes_.begin());
+  std::vector<const std::vector<Variant>*> rows;
+  rows.reserve(view_.size());
+  for (int r : view_) rows.push_back(&records_[static_cast<size_t>(r)].values);
+  indexes_.push_back(std::make_unique<detail::TLocateIndex>(std::move(slots), std::move(types), rows));
+  return indexes_.back()->Usable() ? indexes_.back().get() : nullptr;
 }
 
 bool TDataSet::Locate(const std::string& keyFields, const Variant& keyValues, TLocateOptions options) {
@@ -884,6 +913,7 @@ void TDataSet::SetFiltered(bool filtered) {
 
 void TDataSet::ShowView(std::vector<int> view) {
   KeepCurrentCalc();
+  RowsChanged();
   view_ = std::move(view);
   cur_ = view_.empty() ? -1 : 0;
   bof_ = true;
@@ -908,7 +938,7 @@ void TDataSet::DataEvent(TDataEvent event, TField* field) {
     return;
   }
   // A handler may attach or detach data sources meanwhile.
-  std::vector<TDataSource*> sources = dataSources_;
+  const detail::TListSnapshot<TDataSource*> sources(dataSources_);
   for (TDataSource* ds : sources)
     if (std::find(dataSources_.begin(), dataSources_.end(), ds) != dataSources_.end())
       ds->DataEvent(event, field);

@@ -7,6 +7,7 @@
 #include "db/Connection.h"
 #include "db/DbTypes.h"
 #include "db/Field.h"
+#include "db/LocateIndex.h"
 #include "rtl/Classes.h"
 #include "rtl/Variant.h"
 
@@ -188,6 +189,9 @@ class TDataSet : public rtl::TComponent {
   void ScrollTo(int pos, bool bof, bool eof);
   int FindRow(const std::vector<TField*>& keys, const std::vector<rtl::Variant>& values,
               TLocateOptions options) const;
+  // The exact-key index on these data slots, made on first use; nullptr when it cannot answer.
+  const detail::TLocateIndex* IndexFor(const std::vector<TField*>& keys) const;
+  void RowsChanged() { indexes_.clear(); }
   rtl::Variant LookupValueFor(const TField* f) const;
   void BeginInsert(bool append);
   void AbandonInsert() noexcept;
@@ -227,6 +231,8 @@ class TDataSet : public rtl::TComponent {
   std::unordered_map<int, std::vector<rtl::Variant>> shownCalc_;  // by record, by field slot
   int insertPos_ = 0;   // where a pending insert goes in view_
   int returnPos_ = -1;  // the row current before the insert
+
+  mutable std::vector<std::unique_ptr<detail::TLocateIndex>> indexes_;  // of the rows as view_ shows them
 
   std::string filterText_;
   bool filtered_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "db/DataSet.h"
+#include "db/ListSnapshot.h"
 #include "db/Registration.h"
 #include "rtl/Exceptions.h"
 
@@ -77,7 +78,7 @@ void TDataSource::UpdateState() {
   TDataSetState s = (enabled_ && dataSet_) ? dataSet_->State() : dsInactive;
   if (s == dsCalcFields || s == state_) return;
   state_ = s;
-  for (TDataLink* link : LiveLinks())
+  for (TDataLink* link : detail::TListSnapshot<TDataLink*>(links_))
     if (HasLink(link)) link->UpdateState();
   if (OnStateChange) {
     rtl::TNotifyEvent handler = OnStateChange;
@@ -97,7 +98,7 @@ void TDataSource::DataEvent(TDataEvent event, TField* field) {
   }
   if (state_ == dsInactive) return;
   // Links first, then the handler; a handler may detach links, so each is checked again.
-  for (TDataLink* link : LiveLinks()) {
+  for (TDataLink* link : detail::TListSnapshot<TDataLink*>(links_)) {
     if (!HasLink(link)) continue;
     switch (event) {
       case TDataEvent::RowChange: link->DataSetChanged(); break;

@@ -51,7 +51,6 @@ class TDataSource : public rtl::TComponent {
   void DataSetFreed();
   void AddLink(TDataLink* link);
   void RemoveLink(TDataLink* link);
-  std::vector<TDataLink*> LiveLinks() const { return links_; }
   bool HasLink(const TDataLink* link) const;
 
   TDataSet* dataSet_ = nullptr;

@@ -1,6 +1,7 @@
 #include "db/ValueRules.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "rtl/Exceptions.h"
@@ -38,7 +39,7 @@ bool LeadingWholeNumber(const std::string& text, long long& out) {
 }
 
 [[noreturn]] void RaiseRange(const FieldShape& f, const std::string& value, long long lo, long long hi) {
-  throw rtl::EDatabaseError(value + " is not a valid value for field '" + f.name +
+  throw rtl::EDatabaseError(value + " is not a valid value for field '" + std::string(f.name) +
                             "'. The allowed range is " + std::to_string(lo) + " to " +
                             std::to_string(hi));
 }
@@ -336,6 +337,60 @@ bool KeyMatches(TFieldType t, const Variant& stored, const Variant& wanted, bool
   std::optional<double> w = NumberFor(t, wanted);
   if (!w) return false;
   return stored.AsFloat() == *w;
+}
+
+namespace {
+
+std::optional<std::string> TextKey(const Variant& v) {
+  try {
+    return "s" + TrimBlanksRight(v.AsString());
+  } catch (const rtl::Exception&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> NumberKey(double d) {
+  if (d != d) return std::nullopt;  // NaN equals nothing
+  if (d == 0) d = 0;                // -0 meets 0
+  std::string key(1 + sizeof d, 'n');
+  std::memcpy(key.data() + 1, &d, sizeof d);
+  return key;
+}
+
+}  // namespace
+
+std::optional<std::string> StoredKey(TFieldType t, const Variant& stored) {
+  if (stored.IsEmptyOrNull()) return std::nullopt;
+  if (IsStringType(t) || t == TFieldType::Unknown) return TextKey(stored);
+  if (t == TFieldType::Boolean) {
+    try {
+      return std::string(stored.AsBoolean() ? "b1" : "b0");
+    } catch (const rtl::Exception&) {
+      return std::nullopt;
+    }
+  }
+  return NumberKey(stored.AsFloat());
+}
+
+std::optional<std::string> WantedKey(TFieldType t, const Variant& wanted) {
+  if (wanted.IsEmptyOrNull() || wanted.IsArray()) return std::nullopt;
+  if (IsStringType(t) || t == TFieldType::Unknown) return TextKey(wanted);
+  if (t == TFieldType::Boolean) {
+    try {
+      bool w = false;
+      if (wanted.Type() == VarType::String) {
+        if (!TextToBoolean(wanted.AsString(), w)) return std::nullopt;
+      } else {
+        w = wanted.AsBoolean();
+      }
+      return std::string(w ? "b1" : "b0");
+    } catch (const rtl::Exception&) {
+      return std::nullopt;
+    }
+  }
+  std::optional<double> w = NumberFor(t, wanted);
+  if (!w) return std::nullopt;
+  return NumberKey(*w);
 }
 
 std::optional<int> CompareForFilter(TFieldType t, const Variant& stored, const Variant& literal) {

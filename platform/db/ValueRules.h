@@ -13,7 +13,7 @@ namespace db::detail {
 struct FieldShape {
   TFieldType type = TFieldType::String;
   int size = 0;                   // characters for strings; 0 = no limit
-  std::string name;               // for messages
+  std::string_view name;          // for messages; the field's own text, alive while it is
 };
 
 bool IsStringType(TFieldType t);
@@ -39,6 +39,11 @@ bool HoldsFieldValue(TFieldType t, const rtl::Variant& v);
 // Key match of Locate and Lookup: a Null on either side never matches.
 bool KeyMatches(TFieldType t, const rtl::Variant& stored, const rtl::Variant& wanted,
                 bool caseInsensitive, bool partial);
+// The same exact match as one text a side, for an index: KeyMatches(t, stored, wanted, false, false)
+// holds exactly when both keys exist and are equal. Nothing for a value that meets no row;
+// StoredKey raises where KeyMatches would (a number column holding text that is no number).
+std::optional<std::string> StoredKey(TFieldType t, const rtl::Variant& stored);
+std::optional<std::string> WantedKey(TFieldType t, const rtl::Variant& wanted);
 // Ordering for filters: <0, 0, >0, or nothing when either side is Null or the two cannot be compared.
 std::optional<int> CompareForFilter(TFieldType t, const rtl::Variant& stored,
                                     const rtl::Variant& literal);

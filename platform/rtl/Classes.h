@@ -105,7 +105,7 @@ class TComponent : public TObject {
 
 // Published-method table of one class: handler name -> member function, bound to an instance as
 // the std::function of the member's own signature.
-//   static const TPublished<TFrmX> table{{"FormCreate", &TFrmX::FormCreate}, ...};
+//   static const TPublished<TFrmX> table{{"FormCreate", &TFrmX::FormCreate}, ...};  (static: handlers point into it)
 //   std::any FindMethod(const std::string& n) override { auto a = table.Find(this, n);
 //     return a.has_value() ? a : Base::FindMethod(n); }
 template <class C>
@@ -117,16 +117,18 @@ class TPublished {
     template <class R, class K, class... A>
     Entry(std::string n, R (K::*m)(A...))
         : name(std::move(n)),
+          // The handler points at the member kept in this (static) table: two pointers fit in
+          // the std::function itself, so events copy their handlers without allocating.
           bind([m](C* self) -> std::any {
             K* obj = static_cast<K*>(self);
-            return std::function<R(A...)>([obj, m](A... a) { return (obj->*m)(a...); });
+            return std::function<R(A...)>([obj, pm = &m](A... a) { return (obj->*(*pm))(a...); });
           }) {}
     template <class R, class K, class... A>
     Entry(std::string n, R (K::*m)(A...) const)
         : name(std::move(n)),
           bind([m](C* self) -> std::any {
             const K* obj = static_cast<const K*>(self);
-            return std::function<R(A...)>([obj, m](A... a) { return (obj->*m)(a...); });
+            return std::function<R(A...)>([obj, pm = &m](A... a) { return (obj->*(*pm))(a...); });
           }) {}
   };
   TPublished(std::initializer_list<Entry> entries) : entries_(entries) {}

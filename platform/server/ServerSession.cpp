@@ -1,5 +1,6 @@
 #include "server/ServerSession.h"
 
+#include <any>
 #include <regex>
 
 #include "rtl/SysUtils.h"
@@ -49,6 +50,53 @@ std::optional<std::string> WrappedColumn(const std::string& name, const std::str
     if (rtl::SameText((*it)[3].str(), name)) return (*it)[2].str();
   return std::nullopt;
 }
+
+// What a command text needs at every run, worked out at its first: where its parameters meet
+// columns, and the types of its result columns.
+struct TStatementPlan {
+  struct Param {
+    std::string name;                  // as written, without ':'
+    std::optional<ColumnType> target;  // the column the parameter is compared with or assigned to
+  };
+  bool bindKnown = false;
+  std::vector<Param> params;  // by position - 1
+  bool resultKnown = false;
+  std::vector<db::ColumnInfo> columns;
+  std::vector<std::optional<ColumnType>> types;  // none: guessed from the values
+  bool anyGuessed = false;
+};
+
+TStatementPlan& PlanOf(ISqlStatement& st) {
+  std::any& memo = st.Memo();
+  if (auto* plan = std::any_cast<TStatementPlan>(&memo)) return *plan;
+  return memo.emplace<TStatementPlan>();
+}
+
+// Outside a unit of work, the reads of one request share one read transaction.
+class TReadScope {
+ public:
+  explicit TReadScope(ISqlDatabase& db) : db_(db), own_(!db.InTransaction()) {
+    if (own_) db_.BeginRead();
+  }
+  ~TReadScope() {
+    if (!own_ || !db_.InTransaction()) return;
+    try {
+      db_.Commit();
+    } catch (const ESqlError&) {
+      try {
+        db_.Rollback();
+      } catch (const ESqlError&) {
+        // Nothing was written; the connection ends the read itself.
+      }
+    }
+  }
+  TReadScope(const TReadScope&) = delete;
+  TReadScope& operator=(const TReadScope&) = delete;
+
+ private:
+  ISqlDatabase& db_;
+  bool own_;
+};
 
 bool IsSmallInt(const db::ParamValue& p) {
   return p.type == db::TFieldType::SmallInt ||
@@ -102,9 +150,20 @@ std::optional<ColumnType> TServerSession::ColumnTypeIn(const std::vector<std::st
 }
 
 void TServerSession::BindParams(ISqlStatement& st, const std::string& sql, const std::vector<db::ParamValue>& params) {
-  const auto neighbours = ParamColumns(sql);
-  for (int i = 1; i <= st.ParamCount(); ++i) {
-    std::string name = st.ParamName(i);
+  TStatementPlan& plan = PlanOf(st);
+  if (!plan.bindKnown) {
+    const auto neighbours = ParamColumns(sql);
+    for (int i = 1; i <= st.ParamCount(); ++i) {
+      TStatementPlan::Param p{st.ParamName(i), std::nullopt};
+      auto it = neighbours.find(rtl::LowerCase(p.name));
+      if (it != neighbours.end()) p.target = ColumnTypeIn(st.Tables(), it->second);
+      plan.params.push_back(std::move(p));
+    }
+    plan.bindKnown = true;
+  }
+  for (int i = 1; i <= static_cast<int>(plan.params.size()); ++i) {
+    const TStatementPlan::Param& param = plan.params[static_cast<size_t>(i) - 1];
+    const std::string& name = param.name;
     const db::ParamValue* given = nullptr;
     for (const auto& p : params) {
       if (name.empty() ? false : rtl::SameText(p.name, name)) {
@@ -125,14 +184,11 @@ void TServerSession::BindParams(ISqlStatement& st, const std::string& sql, const
                      : ToColumnValue(given->value, ColumnType{given->type, 0}, Limits::Check, "el parámetro " + name);
     // What the parameter meets decides how it is stored there: fixed-width text without its
     // trailing blanks, a day number as a date text.
-    auto it = neighbours.find(rtl::LowerCase(name));
-    if (it != neighbours.end()) {
-      if (auto target = ColumnTypeIn(st.Tables(), it->second)) {
-        if (target->type == db::TFieldType::FixedChar && v.kind == SqlValueKind::Text) v.text = rtl::TrimRight(v.text);
-        if (target->type == db::TFieldType::DateTime &&
-            (v.kind == SqlValueKind::Integer || v.kind == SqlValueKind::Float))
-          v = SqlValue::Text(DateTimeText(rtl::TDateTime(v.kind == SqlValueKind::Integer ? double(v.integer) : v.real)));
-      }
+    if (const auto& target = param.target) {
+      if (target->type == db::TFieldType::FixedChar && v.kind == SqlValueKind::Text) v.text = rtl::TrimRight(v.text);
+      if (target->type == db::TFieldType::DateTime &&
+          (v.kind == SqlValueKind::Integer || v.kind == SqlValueKind::Float))
+        v = SqlValue::Text(DateTimeText(rtl::TDateTime(v.kind == SqlValueKind::Integer ? double(v.integer) : v.real)));
     }
     st.Bind(i, v);
   }
@@ -142,6 +198,12 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
                                     const std::vector<db::ParamValue>& params) {
   Provider(provider);
   server_->CountFetch(provider);
+  std::optional<TReadScope> read;
+  try {
+    read.emplace(*db_);
+  } catch (const ESqlError& e) {
+    throw Explain(e);
+  }
   auto st = PrepareClient(commandText);
   if (!st->ReadOnly())
     throw rtl::EDatabaseError("El proveedor " + provider + " solo abre consultas; la instrucción cambiaría datos");
@@ -152,27 +214,35 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
   }
 
   db::ResultSet rs;
-  const int n = st->ColumnCount();
-  std::vector<std::optional<ColumnType>> types(static_cast<size_t>(n));
-  bool anyGuessed = false;
-  for (int c = 0; c < n; ++c) {
-    std::string name = st->ColumnName(c);
-    auto& type = types[static_cast<size_t>(c)];
-    type = ColumnTypeFromDecl(st->ColumnDeclType(c));
-    if (!type)
-      if (auto wrapped = WrappedColumn(name, commandText)) type = ColumnTypeIn(st->Tables(), *wrapped);
-    anyGuessed = anyGuessed || !type;
-    rs.columns.push_back({name, type ? type->type : db::TFieldType::String, type ? type->size : 0});
-  }
-
-  // Columns without a declared type keep their stored values until all rows tell their type.
-  std::vector<std::vector<SqlValue>> raw;
+  std::vector<std::vector<SqlValue>> raw;  // columns without a declared type keep their stored values
+  const std::vector<std::optional<ColumnType>>* shape = nullptr;
+  int n = 0;
   try {
-    while (st->Step()) {
+    bool more = st->Step();
+    // Described after the first step: a statement the engine prepared anew in it (the schema
+    // changed) answers its new columns.
+    TStatementPlan& plan = PlanOf(*st);
+    if (!plan.resultKnown) {
+      const int count = st->ColumnCount();
+      for (int c = 0; c < count; ++c) {
+        std::string name = st->ColumnName(c);
+        std::optional<ColumnType> type = ColumnTypeFromDecl(st->ColumnDeclType(c));
+        if (!type)
+          if (auto wrapped = WrappedColumn(name, commandText)) type = ColumnTypeIn(st->Tables(), *wrapped);
+        plan.anyGuessed = plan.anyGuessed || !type;
+        plan.columns.push_back({name, type ? type->type : db::TFieldType::String, type ? type->size : 0});
+        plan.types.push_back(type);
+      }
+      plan.resultKnown = true;
+    }
+    rs.columns = plan.columns;
+    shape = &plan.types;
+    n = static_cast<int>(plan.types.size());
+    for (; more; more = st->Step()) {
       std::vector<rtl::Variant> row(static_cast<size_t>(n));
-      if (anyGuessed) raw.emplace_back(static_cast<size_t>(n));
+      if (plan.anyGuessed) raw.emplace_back(static_cast<size_t>(n));
       for (int c = 0; c < n; ++c) {
-        const auto& type = types[static_cast<size_t>(c)];
+        const auto& type = (*shape)[static_cast<size_t>(c)];
         if (type)
           row[static_cast<size_t>(c)] = ToVariant(st->Column(c), *type);
         else
@@ -184,6 +254,7 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
     throw Explain(e);
   }
 
+  const auto& types = *shape;
   for (int c = 0; c < n; ++c) {
     if (types[static_cast<size_t>(c)]) continue;
     TypeGuess guess;

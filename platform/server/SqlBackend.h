@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -83,6 +84,10 @@ class ISqlStatement {
   virtual bool ReadOnly() const = 0;
   // Tables the statement reads or writes, in first-use order, as the schema spells them.
   virtual const std::vector<std::string>& Tables() const = 0;
+
+  // What the statement's user works out once for its text (parameter columns, result types) and
+  // keeps with it while it stays prepared; empty again once the engine had to prepare it anew.
+  virtual std::any& Memo() = 0;
 };
 
 // One connection to a database.
@@ -91,7 +96,8 @@ class ISqlDatabase {
   virtual ~ISqlDatabase() = default;
 
   // Prepares exactly one statement; raises ESqlError for an empty text, a second statement or
-  // a text the engine refuses.
+  // a text the engine refuses. A text prepared before may be handed out again, reset and with
+  // its parameters cleared, while no other holder uses it.
   virtual std::unique_ptr<ISqlStatement> Prepare(const std::string& sql, StatementOrigin origin) = 0;
   // Applies to every client statement prepared afterwards.
   virtual void SetClientPolicy(TClientPolicy policy) = 0;
@@ -101,6 +107,9 @@ class ISqlDatabase {
   virtual int64_t Changes() const = 0;
 
   virtual void Begin() = 0;
+  // A transaction that only reads, so that several statements read one state of the file; ended
+  // by Commit.
+  virtual void BeginRead() = 0;
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
   virtual bool InTransaction() const = 0;

@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <any>
 #include <filesystem>
+#include <memory>
+#include <unordered_map>
 
 #include "rtl/SysUtils.h"
 #include "server/TextFold.h"
@@ -51,10 +54,23 @@ bool OnlyBlanksLeft(const char* p) {
   return true;
 }
 
+// One prepared statement as the connection keeps it between uses.
+struct PreparedEntry {
+  sqlite3_stmt* st = nullptr;
+  StatementOrigin origin = StatementOrigin::Server;
+  std::vector<std::string> tables;
+  std::any memo;
+  int reprepares = 0;     // the engine's count when memo was last valid
+  bool inUse = false;     // handed out to a holder
+  bool cached = false;    // the connection still keeps it; otherwise its holder finalizes it
+  uint64_t lastUse = 0;
+};
+
+// What the authorizer judges by: the statement being prepared, or stepped (the engine prepares
+// a statement again inside a step when the schema changed). None: a server script.
 struct AuthorizerContext {
-  StatementOrigin origin;
   const TClientPolicy* policy;
-  std::vector<std::string>* tables;
+  PreparedEntry* current = nullptr;
 };
 
 bool Listed(const std::vector<std::string>& names, const char* name) {
@@ -72,10 +88,12 @@ void NoteTable(std::vector<std::string>& tables, const char* name) {
 
 int Authorize(void* data, int action, const char* a1, const char* a2, const char*, const char* trigger) {
   auto* ctx = static_cast<AuthorizerContext*>(data);
-  const bool client = ctx->origin == StatementOrigin::Client;
+  PreparedEntry* entry = ctx->current;
+  if (!entry) return SQLITE_OK;
+  const bool client = entry->origin == StatementOrigin::Client;
   switch (action) {
     case SQLITE_READ:
-      if (!trigger) NoteTable(*ctx->tables, a1);
+      if (!trigger) NoteTable(entry->tables, a1);
       if (client && a1 && a2)
         for (const auto& [table, column] : ctx->policy->hiddenColumns)
           if (rtl::SameText(table, a1) && rtl::SameText(column, a2)) return SQLITE_IGNORE;  // reads as NULL
@@ -83,7 +101,7 @@ int Authorize(void* data, int action, const char* a1, const char* a2, const char
     case SQLITE_INSERT:
     case SQLITE_UPDATE:
     case SQLITE_DELETE:
-      if (!trigger) NoteTable(*ctx->tables, a1);
+      if (!trigger) NoteTable(entry->tables, a1);
       return client && Listed(ctx->policy->readOnlyTables, a1) ? SQLITE_DENY : SQLITE_OK;
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:
@@ -105,11 +123,33 @@ void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_text(ctx, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
+// Marks the statement the authorizer judges for the length of a call.
+class Judged {
+ public:
+  Judged(AuthorizerContext& ctx, PreparedEntry* entry) : ctx_(ctx), previous_(ctx.current) { ctx.current = entry; }
+  ~Judged() { ctx_.current = previous_; }
+  Judged(const Judged&) = delete;
+  Judged& operator=(const Judged&) = delete;
+
+ private:
+  AuthorizerContext& ctx_;
+  PreparedEntry* previous_;
+};
+
 class SqliteStatement final : public ISqlStatement {
  public:
-  SqliteStatement(sqlite3* db, sqlite3_stmt* st, std::vector<std::string> tables)
-      : db_(db), st_(st), tables_(std::move(tables)) {}
-  ~SqliteStatement() override { sqlite3_finalize(st_); }
+  SqliteStatement(sqlite3* db, AuthorizerContext& ctx, std::shared_ptr<PreparedEntry> entry)
+      : db_(db), ctx_(ctx), entry_(std::move(entry)), st_(entry_->st) {}
+  ~SqliteStatement() override {
+    if (entry_->cached) {
+      // Back to the connection, ready for the next holder; resetting also ends its read.
+      sqlite3_reset(st_);
+      sqlite3_clear_bindings(st_);
+      entry_->inUse = false;
+    } else {
+      sqlite3_finalize(st_);
+    }
+  }
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
@@ -137,6 +177,7 @@ class SqliteStatement final : public ISqlStatement {
   }
 
   bool Step() override {
+    Judged judged(ctx_, entry_.get());
     int rc = sqlite3_step(st_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
@@ -170,42 +211,79 @@ class SqliteStatement final : public ISqlStatement {
   }
 
   bool ReadOnly() const override { return sqlite3_stmt_readonly(st_) != 0; }
-  const std::vector<std::string>& Tables() const override { return tables_; }
+  const std::vector<std::string>& Tables() const override { return entry_->tables; }
+
+  std::any& Memo() override {
+    const int reprepares = sqlite3_stmt_status(st_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (reprepares != entry_->reprepares) {
+      entry_->reprepares = reprepares;
+      entry_->memo.reset();
+    }
+    return entry_->memo;
+  }
 
  private:
   sqlite3* db_;
+  AuthorizerContext& ctx_;
+  std::shared_ptr<PreparedEntry> entry_;
   sqlite3_stmt* st_;
-  std::vector<std::string> tables_;
 };
 
 class SqliteDatabase final : public ISqlDatabase {
  public:
-  explicit SqliteDatabase(sqlite3* db) : db_(db) {}
+  explicit SqliteDatabase(sqlite3* db) : db_(db) {
+    // Installed for the connection's life, so that a statement the engine prepares again inside
+    // a step is judged as it was the first time.
+    sqlite3_set_authorizer(db_, &Authorize, &ctx_);
+  }
   ~SqliteDatabase() override {
+    DropCache();
     if (InTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_set_authorizer(db_, nullptr, nullptr);
     sqlite3_close_v2(db_);
   }
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   std::unique_ptr<ISqlStatement> Prepare(const std::string& sql, StatementOrigin origin) override {
-    std::vector<std::string> tables;
-    AuthorizerContext ctx{origin, &policy_, &tables};
-    sqlite3_set_authorizer(db_, &Authorize, &ctx);
-    sqlite3_stmt* st = nullptr;
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &st, &tail);
-    sqlite3_set_authorizer(db_, nullptr, nullptr);
-    if (rc != SQLITE_OK) Fail(db_);
-    if (!st) throw ESqlError("El texto de la instrucción está vacío", SqlErrorKind::Other);
-    if (tail && !OnlyBlanksLeft(tail)) {
-      sqlite3_finalize(st);
-      throw ESqlError("El texto debe tener una sola instrucción", SqlErrorKind::Other);
+    std::string key;
+    key.reserve(sql.size() + 1);
+    key += origin == StatementOrigin::Client ? 'c' : 's';
+    key += sql;
+    auto it = cache_.find(key);
+    if (it != cache_.end() && !it->second->inUse) {
+      it->second->inUse = true;
+      it->second->lastUse = ++uses_;
+      return std::make_unique<SqliteStatement>(db_, ctx_, it->second);
     }
-    return std::make_unique<SqliteStatement>(db_, st, std::move(tables));
+    auto entry = std::make_shared<PreparedEntry>();
+    entry->origin = origin;
+    {
+      Judged judged(ctx_, entry.get());
+      const char* tail = nullptr;
+      int rc = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                  &entry->st, &tail);
+      if (rc != SQLITE_OK) Fail(db_);
+      if (!entry->st) throw ESqlError("El texto de la instrucción está vacío", SqlErrorKind::Other);
+      if (tail && !OnlyBlanksLeft(tail)) {
+        sqlite3_finalize(entry->st);
+        throw ESqlError("El texto debe tener una sola instrucción", SqlErrorKind::Other);
+      }
+    }
+    entry->inUse = true;
+    entry->lastUse = ++uses_;
+    entry->reprepares = sqlite3_stmt_status(entry->st, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (it == cache_.end() && MakeRoom()) {
+      entry->cached = true;
+      cache_.emplace(std::move(key), entry);
+    }
+    return std::make_unique<SqliteStatement>(db_, ctx_, std::move(entry));
   }
 
-  void SetClientPolicy(TClientPolicy policy) override { policy_ = std::move(policy); }
+  void SetClientPolicy(TClientPolicy policy) override {
+    policy_ = std::move(policy);
+    DropCache();  // what was prepared was judged by the old policy
+  }
 
   void ExecScript(const std::string& sql) override {
     char* err = nullptr;
@@ -218,15 +296,16 @@ class SqliteDatabase final : public ISqlDatabase {
 
   int64_t Changes() const override { return sqlite3_changes64(db_); }
 
-  void Begin() override { ExecScript("BEGIN IMMEDIATE"); }
-  void Commit() override { ExecScript("COMMIT"); }
+  void Begin() override { Run("BEGIN IMMEDIATE"); }
+  void BeginRead() override { Run("BEGIN DEFERRED"); }
+  void Commit() override { Run("COMMIT"); }
   void Rollback() override {
-    if (InTransaction()) ExecScript("ROLLBACK");
+    if (InTransaction()) Run("ROLLBACK");
   }
   bool InTransaction() const override { return sqlite3_get_autocommit(db_) == 0; }
-  void Savepoint(const std::string& name) override { ExecScript("SAVEPOINT " + name); }
-  void ReleaseSavepoint(const std::string& name) override { ExecScript("RELEASE " + name); }
-  void RollbackToSavepoint(const std::string& name) override { ExecScript("ROLLBACK TO " + name); }
+  void Savepoint(const std::string& name) override { Run("SAVEPOINT " + name); }
+  void ReleaseSavepoint(const std::string& name) override { Run("RELEASE " + name); }
+  void RollbackToSavepoint(const std::string& name) override { Run("ROLLBACK TO " + name); }
 
   std::string FindTable(const std::string& name) override {
     auto st = Prepare("SELECT name FROM sqlite_schema WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE",
@@ -247,8 +326,43 @@ class SqliteDatabase final : public ISqlDatabase {
   std::string NullSafeEquals() const override { return "IS"; }
 
  private:
+  // Texts kept prepared at most; client texts with their values written in vary without end.
+  static constexpr size_t kCacheSize = 64;
+
+  // A server statement of a fixed text, run once.
+  void Run(const std::string& sql) {
+    auto st = Prepare(sql, StatementOrigin::Server);
+    while (st->Step()) {
+    }
+  }
+
+  // Room for one more kept statement: the least recently used idle one goes. False when every
+  // kept statement is in use.
+  bool MakeRoom() {
+    if (cache_.size() < kCacheSize) return true;
+    auto oldest = cache_.end();
+    for (auto it = cache_.begin(); it != cache_.end(); ++it)
+      if (!it->second->inUse && (oldest == cache_.end() || it->second->lastUse < oldest->second->lastUse)) oldest = it;
+    if (oldest == cache_.end()) return false;
+    sqlite3_finalize(oldest->second->st);
+    cache_.erase(oldest);
+    return true;
+  }
+
+  // Statements in use are finalized by their holders.
+  void DropCache() {
+    for (auto& [key, entry] : cache_) {
+      entry->cached = false;
+      if (!entry->inUse) sqlite3_finalize(entry->st);
+    }
+    cache_.clear();
+  }
+
   sqlite3* db_;
   TClientPolicy policy_;
+  AuthorizerContext ctx_{&policy_};
+  std::unordered_map<std::string, std::shared_ptr<PreparedEntry>> cache_;  // by origin and text
+  uint64_t uses_ = 0;
 };
 
 }  // namespace
@@ -271,6 +385,9 @@ std::unique_ptr<ISqlDatabase> OpenSqliteDatabase(const std::string& path, OpenMo
   sqlite3_create_function(raw, "lower", 1, fn, nullptr, &FoldFunction<&Utf8Lower>, nullptr, nullptr);
   sqlite3_busy_timeout(raw, 5000);
   auto db = std::make_unique<SqliteDatabase>(raw);
+  // Write-ahead journal, kept by the file: readers and one writer of the same file do not block
+  // each other. A file another connection holds in a transaction keeps its journal for now.
+  sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
   // A file that is not a database fails here rather than at the first query.
   try {
     db->Prepare("SELECT count(*) FROM sqlite_schema", StatementOrigin::Server)->Step();

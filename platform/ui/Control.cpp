@@ -68,6 +68,18 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
+  ++textVersion_;
+  NotifyTextChanged();
+}
+
+bool TControl::SpliceText(std::size_t pos, std::size_t bytes, std::string_view with) {
+  if (std::string_view(text_).substr(pos, bytes) == with) return false;
+  text_.replace(pos, bytes, with);
+  ++textVersion_;
+  return true;
+}
+
+void TControl::NotifyTextChanged() {
   Changed("Text");
   TextChanged();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -116,6 +118,12 @@ class TControl : public rtl::TComponent {
   void NotifyDestroying();
   // After the text changed (edits run their change event here).
   virtual void TextChanged() {}
+  // Replaces `bytes` bytes of the text at byte `pos` in place, without telling anyone; false when
+  // the text stays as it was. NotifyTextChanged then tells what SetText would.
+  bool SpliceText(std::size_t pos, std::size_t bytes, std::string_view with);
+  void NotifyTextChanged();
+  // Counts every change of the text, so that what is worked out from it knows when to start over.
+  std::uint64_t TextVersion() const { return textVersion_; }
   // Whether this control counts as shown inside its parent (pages override).
   virtual bool ShownInParent() const { return visible_; }
   // Initial state set by a constructor, without notifications.
@@ -128,6 +136,7 @@ class TControl : public rtl::TComponent {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   TAlign align_ = alNone;
   std::string text_;
+  std::uint64_t textVersion_ = 0;
   bool enabled_ = true;
   bool visible_ = true;
   TColor color_ = clBtnFace;

@@ -69,48 +69,86 @@ void TCustomEdit::SetPasswordChar(char32_t c) {
 }
 
 void TCustomEdit::SetSelStart(int start) {
-  int length = detail::Utf8Length(Text());
-  selStart_ = std::clamp(start, 0, length);
+  selStart_ = std::clamp(start, 0, CharCount());
   selLength_ = 0;
   Changed("Selection");
 }
 
 void TCustomEdit::SetSelLength(int length) {
-  int total = detail::Utf8Length(Text());
-  selLength_ = std::clamp(length, 0, total - selStart_);
+  selLength_ = std::clamp(length, 0, CharCount() - selStart_);
   Changed("Selection");
 }
 
 void TCustomEdit::SelectAll() {
   selStart_ = 0;
-  selLength_ = detail::Utf8Length(Text());
+  selLength_ = CharCount();
   Changed("Selection");
 }
 
 std::string TCustomEdit::SelText() const {
-  std::u32string t = detail::Utf8Decode(Text());
-  return detail::Utf8Encode(t.substr(std::size_t(selStart_), std::size_t(selLength_)));
+  const int start = std::min(selStart_, CharCount());
+  const std::size_t from = ByteAt(start);
+  return Text().substr(from, ByteAt(std::min(start + selLength_, CharCount())) - from);
 }
 
 void TCustomEdit::Change() {
   if (OnChange) OnChange(this);
 }
 
+namespace {
+bool Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+const TCustomEdit::TextMark& TCustomEdit::Mark() const {
+  if (mark_.version != TextVersion()) mark_ = {TextVersion(), 0, 0, detail::Utf8Length(Text())};
+  return mark_;
+}
+
+std::size_t TCustomEdit::ByteAt(int chars) const {
+  Mark();
+  const std::string& t = Text();
+  while (mark_.chars < chars && mark_.byte < t.size()) {
+    ++mark_.byte;
+    while (mark_.byte < t.size() && Continuation(t[mark_.byte])) ++mark_.byte;
+    ++mark_.chars;
+  }
+  while (mark_.chars > chars && mark_.byte > 0) {
+    --mark_.byte;
+    while (mark_.byte > 0 && Continuation(t[mark_.byte])) --mark_.byte;
+    --mark_.chars;
+  }
+  return mark_.byte;
+}
+
+void TCustomEdit::ReplaceTyped(int start, int length, const std::string& with) {
+  const int withChars = detail::Utf8Length(with);
+  const int total = CharCount() - length + withChars;
+  const std::size_t from = ByteAt(start);
+  const std::size_t bytes = ByteAt(start + length) - from;
+  selStart_ = start + withChars;
+  selLength_ = 0;
+  if (SpliceText(from, bytes, with)) {
+    mark_ = {TextVersion(), selStart_, from + with.size(), total};
+    Modified = true;
+    NotifyTextChanged();
+  }
+  Changed("Selection");
+}
+
 void TCustomEdit::DeleteSelectionOr(int direction) {
-  std::u32string t = detail::Utf8Decode(Text());
-  int start = std::min(selStart_, int(t.size()));
-  int length = std::min(selLength_, int(t.size()) - start);
+  const int total = CharCount();
+  int start = std::min(selStart_, total);
+  int length = std::min(selLength_, total - start);
   if (length == 0) {
     if (direction < 0 && start > 0) {
       --start;
       length = 1;
-    } else if (direction > 0 && start < int(t.size())) {
+    } else if (direction > 0 && start < total) {
       length = 1;
     }
   }
   if (length == 0) return;
-  t.erase(std::size_t(start), std::size_t(length));
-  SetTextAsTyped(t, start);
+  ReplaceTyped(start, length, "");
 }
 
 void TCustomEdit::KeyPress(char32_t& key) {
@@ -127,14 +165,13 @@ void TCustomEdit::KeyPress(char32_t& key) {
     DeleteSelectionOr(-1);
     return;
   }
-  std::u32string typed = detail::Utf8Decode(Cased(detail::Utf8Encode(key)));
-  std::u32string t = detail::Utf8Decode(Text());
-  int start = std::min(selStart_, int(t.size()));
-  int length = std::min(selLength_, int(t.size()) - start);
+  const std::string typed = Cased(detail::Utf8Encode(key));
+  const int total = CharCount();
+  int start = std::min(selStart_, total);
+  int length = std::min(selLength_, total - start);
   int limit = EffectiveMaxLength();
-  if (limit > 0 && int(t.size()) - length + int(typed.size()) > limit) return;
-  t.replace(std::size_t(start), std::size_t(length), typed);
-  SetTextAsTyped(t, start + int(typed.size()));
+  if (limit > 0 && total - length + detail::Utf8Length(typed) > limit) return;
+  ReplaceTyped(start, length, typed);
 }
 
 void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {

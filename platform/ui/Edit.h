@@ -75,6 +75,20 @@ class TCustomEdit : public TWinControl {
   int selLength_ = 0;
   std::string Cased(const std::string& text) const;
   void DeleteSelectionOr(int direction);
+  // The text is kept as UTF-8 and edited in place; a remembered character position and its byte
+  // offset make a key at the caret cost the same at any length of text.
+  struct TextMark {
+    std::uint64_t version = ~std::uint64_t{0};  // of the text it was taken from
+    int chars = 0;      // a character position ...
+    std::size_t byte = 0;  // ... and its byte offset
+    int total = 0;      // characters of the text
+  };
+  mutable TextMark mark_;
+  const TextMark& Mark() const;
+  int CharCount() const { return Mark().total; }
+  std::size_t ByteAt(int chars) const;
+  // Replaces the characters [start, start + length) by typed text, as typing does.
+  void ReplaceTyped(int start, int length, const std::string& with);
 };
 
 // The plain edit of a form.

@@ -185,6 +185,23 @@ TEST_F(FieldRules, ValidateSeesTheProposedValue) {
   EXPECT_TRUE(cod->IsNull());
 }
 
+// A rule that writes its own field sees each proposal in turn; the outer write's value is stored last.
+TEST_F(FieldRules, ARuleWritingItsOwnFieldKeepsTheOuterProposal) {
+  ds->Open();
+  ds->Edit();
+  std::string seen;
+  nom->OnValidate = [&](db::TField* f) {
+    seen += f->AsString() + ";";
+    if (f->AsString() == "exterior") {
+      f->SetAsString("anidado");
+      seen += "vuelta:" + f->AsString() + ";";
+    }
+  };
+  nom->SetAsString("exterior");
+  EXPECT_EQ(seen, "exterior;anidado;vuelta:exterior;");
+  EXPECT_EQ(nom->AsString(), "exterior");
+}
+
 TEST_F(FieldRules, WritesNeedEditOrInsert) {
   try {
     nom->SetAsString("x");

@@ -67,6 +67,42 @@ TEST_F(ControlsTest, KeyPressSeesEachKeystrokeFirstAndMayDropIt) {
   EXPECT_EQ(edit->Text(), "Abñ");
 }
 
+// Keys at any caret over accented text, beside code that sets the text or the caret meanwhile.
+TEST_F(ControlsTest, EditKeysLandAtTheCaretOfAccentedText) {
+  auto* edit = Make<TEdit>("edtCriterio");
+  edit->SetText("añob");
+  edit->SetSelStart(2);
+  char32_t key = U'ü';
+  edit->KeyPress(key);
+  EXPECT_EQ(edit->Text(), "añüob");
+  EXPECT_EQ(edit->SelStart(), 3);
+  std::uint16_t del = VK_DELETE;
+  edit->KeyDown(del, {});
+  EXPECT_EQ(edit->Text(), "añüb");
+  key = U'\b';
+  edit->KeyPress(key);
+  EXPECT_EQ(edit->Text(), "añb");
+  EXPECT_EQ(edit->SelStart(), 2);
+  edit->SetSelStart(1);
+  edit->SetSelLength(2);
+  EXPECT_EQ(edit->SelText(), "ñb");
+  key = U'Ñ';
+  edit->KeyPress(key);
+  EXPECT_EQ(edit->Text(), "aÑ");
+  edit->SetText("ééé");  // set by code: the caret stays within the new text
+  edit->SetSelStart(3);
+  key = U'x';
+  edit->KeyPress(key);
+  EXPECT_EQ(edit->Text(), "éééx");
+  edit->SetMaxLength(5);
+  for (char32_t k : {U'ó', U'ó'}) {
+    key = k;
+    edit->KeyPress(key);
+  }
+  EXPECT_EQ(edit->Text(), "éééxó");
+  EXPECT_TRUE(edit->Modified);
+}
+
 TEST_F(ControlsTest, ComboBoxEventsRunOnlyForTheUsersChoice) {
   auto* combo = Make<TComboBox>("CmbBoxCodPens");
   combo->Items().Assign({"Vejez", "Invalidez", "Sobrevivientes"});
