@@ -1,6 +1,7 @@
 # zn_add_library(NAME [STATIC|SHARED|MODULE|OBJECT|INTERFACE] sources...)
 # Every library of the tree is declared here, so each builds with the same warnings and a shared
-# library or module fails to link while any symbol it uses is left for its loader to find.
+# library or module fails to link while any symbol it uses is left for its loader to find. A shared
+# library is installed in lib, finding its neighbours there.
 function(zn_add_library name)
   add_library(${name} ${ARGN})
   get_target_property(type ${name} TYPE)
@@ -10,6 +11,10 @@ function(zn_add_library name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
   set_target_properties(${name} PROPERTIES ZN_LIBRARY ON)
+  if(type STREQUAL "SHARED_LIBRARY")
+    set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  endif()
 endfunction()
 
 # zn_check_libraries(): stops the configuration when a library of the tree was declared with a bare
