@@ -199,6 +199,27 @@ TEST(PublishedMethods, BindByNameAndCheckTheSignature) {
   EXPECT_THROW(HandlerAs<TNotifyEvent>(std::any(), "OnClick"), Exception);
 }
 
+// A form takes the components its resource declared by name and class; a missing one or one of
+// another class is an error naming the owner, never a null pointer.
+TEST(Component, FindPublishedTakesByNameAndClassOrRaises) {
+  TComponent form(nullptr);
+  form.SetName("FrmProbe");
+  auto* probe = new TProbe(&form, "EdtProbe", nullptr);
+  new TFrmProbe(&form);
+  form.Components(1)->SetName("Other");
+  EXPECT_EQ(FindPublished<TProbe>(form, "edtprobe"), probe);
+  EXPECT_EQ(FindPublished<TComponent>(form, "Other"), form.Components(1));
+  for (const char* name : {"Other", "Missing"}) {
+    try {
+      FindPublished<TProbe>(form, name);
+      ADD_FAILURE() << name << " was taken";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("TComponent FrmProbe has no component ") + name + " of the expected class");
+    }
+  }
+}
+
 TEST(ClassRegistry, FindsFactoriesIgnoringCase) {
   RegisterClass("TRegistryProbe", [](TComponent* owner) { return new TFrmProbe(owner); });
   TComponent owner(nullptr);
