@@ -5,6 +5,7 @@
 #include "db/DataSet.h"
 #include "db/Registration.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 
 namespace db {
 namespace {
@@ -135,8 +136,7 @@ void TDataSource::SetEvent(const std::string& eventName, const std::any& handler
 
 void TDataSource::SetReference(const std::string& name, rtl::TComponent* target) {
   if (SameName(name, "DataSet")) {
-    auto* ds = dynamic_cast<TDataSet*>(target);
-    if (target && !ds) throw rtl::Exception(target->Name() + " is not a dataset");
+    auto* ds = rtl::ReferenceAs<TDataSet>(target, "is not a dataset");
     SetDataSet(ds);
   } else {
     rtl::TComponent::SetReference(name, target);

@@ -8,6 +8,7 @@
 #include "db/ValueRules.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
 
 namespace db {
@@ -254,8 +255,7 @@ void TField::SetEvent(const std::string& eventName, const std::any& handler) {
 
 void TField::SetReference(const std::string& name, rtl::TComponent* target) {
   if (SameName(name, "LookupDataSet") || SameName(name, "DataSet")) {
-    auto* ds = dynamic_cast<TDataSet*>(target);
-    if (target && !ds) throw rtl::Exception(target->Name() + " is not a dataset");
+    auto* ds = rtl::ReferenceAs<TDataSet>(target, "is not a dataset");
     if (SameName(name, "DataSet")) SetDataSet(ds);
     else SetLookupDataSet(ds);
   } else {

@@ -1,14 +1,14 @@
 #include "ui/Control.h"
 
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/Form.h"
 #include "ui/Menus.h"
 #include "ui/WinControl.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TControl::TControl(rtl::TComponent* owner) : rtl::TComponent(owner) {}
 
@@ -160,7 +160,7 @@ void TControl::SetProperty(const std::string& name, const rtl::TPropValue& value
   if (Is(name, "Caption") || Is(name, "Text")) return SetText(value.AsText());
   if (Is(name, "Enabled")) return SetEnabled(value.AsBool());
   if (Is(name, "Visible")) return SetVisible(value.AsBool());
-  if (Is(name, "Color")) return SetColor(detail::ColorValue(value));
+  if (Is(name, "Color")) return SetColor(ColorValue(value));
   if (Is(name, "Hint")) return SetHint(value.AsText());
   if (Is(name, "ShowHint")) return SetShowHint(value.AsBool());
   if (Is(name, "Tag")) {
@@ -168,10 +168,10 @@ void TControl::SetProperty(const std::string& name, const rtl::TPropValue& value
     return;
   }
   if (Is(name, "Align"))
-    return SetAlign(TAlign(detail::EnumValue(
+    return SetAlign(TAlign(rtl::EnumValue(
         value, {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"})));
   // Looks only: fonts, anchoring, design-time extents, help and drag settings.
-  if (detail::InList(name, {"Font.", "ParentFont", "ParentColor", "ParentShowHint",
+  if (rtl::InList(name, {"Font.", "ParentFont", "ParentColor", "ParentShowHint",
                             "ParentBiDiMode", "ParentCtl3D", "Ctl3D", "Anchors", "Constraints.",
                             "Cursor", "DragCursor", "DragKind", "DragMode", "BiDiMode",
                             "HelpContext", "HelpType", "HelpKeyword", "Margins.",
@@ -182,19 +182,19 @@ void TControl::SetProperty(const std::string& name, const rtl::TPropValue& value
 
 void TControl::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnClick")) {
-    OnClick = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnClick = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnDblClick")) {
-    OnDblClick = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnDblClick = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnMouseDown")) {
-    OnMouseDown = detail::Handler<TMouseEvent>(handler, eventName);
+    OnMouseDown = rtl::HandlerAs<TMouseEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnMouseUp")) {
-    OnMouseUp = detail::Handler<TMouseEvent>(handler, eventName);
+    OnMouseUp = rtl::HandlerAs<TMouseEvent>(handler, eventName);
     return;
   }
   rtl::TComponent::SetEvent(eventName, handler);
@@ -202,8 +202,7 @@ void TControl::SetEvent(const std::string& eventName, const std::any& handler) {
 
 void TControl::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "PopupMenu")) {
-    auto* menu = dynamic_cast<TPopupMenu*>(target);
-    if (target && !menu) throw rtl::Exception(target->Name() + " is not a popup menu");
+    auto* menu = rtl::ReferenceAs<TPopupMenu>(target, "is not a popup menu");
     return SetPopupMenu(menu);
   }
   rtl::TComponent::SetReference(name, target);

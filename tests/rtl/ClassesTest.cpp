@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 
 using namespace rtl;
 
@@ -217,6 +218,23 @@ TEST(Component, FindPublishedTakesByNameAndClassOrRaises) {
       EXPECT_EQ(std::string(e.what()),
                 std::string("TComponent FrmProbe has no component ") + name + " of the expected class");
     }
+  }
+}
+
+// A stored reference is taken as the class its property needs: none stays none, another class is
+// refused with the property's own words.
+TEST(Component, ReferenceAsTakesTheClassOrRefuses) {
+  TComponent form(nullptr);
+  auto* probe = new TProbe(&form, "Probe", nullptr);
+  auto* plain = new TComponent(&form);
+  plain->SetName("Plain");
+  EXPECT_EQ(ReferenceAs<TProbe>(nullptr, "is not a probe"), nullptr);
+  EXPECT_EQ(ReferenceAs<TProbe>(probe, "is not a probe"), probe);
+  try {
+    ReferenceAs<TProbe>(plain, "is not a probe");
+    ADD_FAILURE() << "a plain component was taken as a probe";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Plain is not a probe");
   }
 }
 
