@@ -227,8 +227,7 @@ void SClientDataSet::FreeNotification(rtl::TComponent* freed) {
 }
 
 void detail::RegisterClientDataSetClass() {
-  rtl::RegisterClass("SClientDataSet",
-                     [](rtl::TComponent* owner) -> rtl::TComponent* { return new SClientDataSet(owner); });
+  rtl::RegisterComponentClass<SClientDataSet>("SClientDataSet");
 }
 
 namespace {

@@ -150,8 +150,8 @@ bool SDataSource::InheritsFrom(const std::string& className) const {
 // --- registration -------------------------------------------------------------------------
 
 void detail::RegisterDataSourceClasses() {
-  rtl::RegisterClass("TDataSource", [](rtl::TComponent* owner) -> rtl::TComponent* { return new TDataSource(owner); });
-  rtl::RegisterClass("SDataSource", [](rtl::TComponent* owner) -> rtl::TComponent* { return new SDataSource(owner); });
+  rtl::RegisterComponentClass<TDataSource>("TDataSource");
+  rtl::RegisterComponentClass<SDataSource>("SDataSource");
 }
 
 namespace {

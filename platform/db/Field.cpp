@@ -55,11 +55,6 @@ TFieldKind KindFromIdent(const std::string& ident) {
   throw rtl::Exception("Invalid field kind " + ident);
 }
 
-template <class T>
-rtl::TComponent* Create(rtl::TComponent* owner) {
-  return new T(owner);  // owned by its owner, as every component
-}
-
 }  // namespace
 
 TField::TField(rtl::TComponent* owner) : rtl::TComponent(owner) {}
@@ -309,18 +304,18 @@ std::unique_ptr<TField> MakeField(TFieldType type) {
 }
 
 void detail::RegisterFieldClasses() {
-  rtl::RegisterClass("TSmallintField", Create<TSmallintField>);
-  rtl::RegisterClass("TIntegerField", Create<TIntegerField>);
-  rtl::RegisterClass("TFloatField", Create<TFloatField>);
-  rtl::RegisterClass("TStringField", Create<TStringField>);
-  rtl::RegisterClass("TDateTimeField", Create<TDateTimeField>);
-  rtl::RegisterClass("TBooleanField", Create<TBooleanField>);
-  rtl::RegisterClass("TBlobField", Create<TBlobField>);
+  rtl::RegisterComponentClass<TSmallintField>("TSmallintField");
+  rtl::RegisterComponentClass<TIntegerField>("TIntegerField");
+  rtl::RegisterComponentClass<TFloatField>("TFloatField");
+  rtl::RegisterComponentClass<TStringField>("TStringField");
+  rtl::RegisterComponentClass<TDateTimeField>("TDateTimeField");
+  rtl::RegisterComponentClass<TBooleanField>("TBooleanField");
+  rtl::RegisterComponentClass<TBlobField>("TBlobField");
   // Names the framework streams for the same storage.
-  rtl::RegisterClass("TWideStringField", Create<TStringField>);
-  rtl::RegisterClass("TDateField", Create<TDateTimeField>);
-  rtl::RegisterClass("TMemoField", Create<TBlobField>);
-  rtl::RegisterClass("TGraphicField", Create<TBlobField>);
+  rtl::RegisterComponentClass<TStringField>("TWideStringField");
+  rtl::RegisterComponentClass<TDateTimeField>("TDateField");
+  rtl::RegisterComponentClass<TBlobField>("TMemoField");
+  rtl::RegisterComponentClass<TBlobField>("TGraphicField");
   rtl::RegisterClass("TCurrencyField", [](rtl::TComponent* owner) -> rtl::TComponent* {
     auto* f = new TFloatField(owner);
     f->SetCurrency(true);

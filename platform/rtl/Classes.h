@@ -170,5 +170,10 @@ T* FindPublished(const TComponent& owner, const std::string& name) {
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 void RegisterClass(const std::string& className, TComponentFactory factory);
 TComponentFactory FindClassFactory(const std::string& className);  // empty when unknown
+// Registers T under className, made as new T(owner) and owned by its owner as every component.
+template <class T>
+void RegisterComponentClass(const std::string& className) {
+  RegisterClass(className, [](TComponent* owner) -> TComponent* { return new T(owner); });
+}
 
 }  // namespace rtl

@@ -239,12 +239,13 @@ TEST(Component, ReferenceAsTakesTheClassOrRefuses) {
 }
 
 TEST(ClassRegistry, FindsFactoriesIgnoringCase) {
-  RegisterClass("TRegistryProbe", [](TComponent* owner) { return new TFrmProbe(owner); });
+  RegisterComponentClass<TFrmProbe>("TRegistryProbe");
   TComponent owner(nullptr);
   const TComponentFactory make = FindClassFactory("tregistryprobe");
   ASSERT_TRUE(make);
   TComponent* made = make(&owner);
   EXPECT_EQ(made->Owner(), &owner);
+  EXPECT_NE(dynamic_cast<TFrmProbe*>(made), nullptr);
   EXPECT_FALSE(FindClassFactory("TNowhere"));
 }
 
