@@ -263,6 +263,23 @@ TEST_F(ReadOnlyQueryTest, RowsAsTextsWithNullsAndPasswordHashesHidden) {
   EXPECT_EQ(db.Select("SELECT * FROM gn_empre WHERE 1 = 0"), Rows{});
 }
 
+// Each storage class written as the engine writes it as text.
+TEST_F(ReadOnlyQueryTest, ValuesAsTheEngineWritesThem) {
+  TReadOnlyDatabase db(path_);
+  const std::pair<const char*, const char*> cases[] = {
+      {"-42", "-42"},          {"9223372036854775807", "9223372036854775807"},
+      {"100.0", "100.0"},      {"1.0 / 3", "0.333333333333333"},
+      {"-2.5e-7", "-2.5e-07"}, {"1e20", "1.0e+20"},
+      {"123456789012345678.0", "1.23456789012346e+17"},
+      {"9e999", "Inf"},        {"-9e999", "-Inf"},
+      {"'ñandú'", "ñandú"},    {"x'00ff10'", "<3 bytes>"},
+  };
+  for (const auto& [expression, text] : cases) {
+    SCOPED_TRACE(expression);
+    EXPECT_EQ(db.Select(std::string("SELECT ") + expression), std::vector<std::vector<std::string>>{{text}});
+  }
+}
+
 TEST_F(ReadOnlyQueryTest, RefusesAnythingButOneSelectAndChangesNothing) {
   TReadOnlyDatabase db(path_);
   const std::int64_t companies = Count("SELECT COUNT(*) FROM gn_empre");
