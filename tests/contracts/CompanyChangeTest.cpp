@@ -33,7 +33,6 @@
 
 namespace {
 
-const char* const kAndina = "INDUSTRIAS ANDINAS DEL VALLE S.A.";
 const char* const kCafetera = "COOPERATIVA CAFETERA DEL SUR";
 const char* const kProblemas = "Problemas Abriendo Consultas En Base de Datos!!.\r";
 

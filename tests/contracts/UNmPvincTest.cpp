@@ -64,8 +64,6 @@ ui::TBitmap Arbol() {
   return tree;
 }
 
-const char* const kAndina = "INDUSTRIAS ANDINAS DEL VALLE S.A.";
-
 // The loaded module with the product's tree bitmaps registered, as the host provides them.
 class FrmNmPvincTest : public LoadedModuleTest {
  protected:
