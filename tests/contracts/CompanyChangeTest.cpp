@@ -243,7 +243,9 @@ TEST_F(CompanyChangeTest, TheUsersRightsShowAndEnableTheConceptTabs) {
     for (ui::TTabSheet* tab : Tabs(form))
       if (tab->TabVisible()) enabled.push_back(Habilitados(tab));
     EXPECT_EQ(enabled, c.enabled);
-    if (c.active) EXPECT_EQ(form.PgCConceptos->ActivePage(), form.*c.active);
+    if (c.active) {
+      EXPECT_EQ(form.PgCConceptos->ActivePage(), form.*c.active);
+    }
     DescargarModulo();
   }
 }

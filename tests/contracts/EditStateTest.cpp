@@ -96,7 +96,7 @@ TEST_F(EditStateTest, EachStateOpensOrClosesTheKey) {
 }
 
 TEST_F(EditStateTest, LeavingAColumnWhileEditingOpensOrClosesItsDependants) {
-  TFrmNmPvinc& form = MostrarContratos();
+  MostrarContratos();
   Contratos().Edit();
   Campo("ind_acti").SetAsString("R");
   Campo("res_deja").SetAsString("R-1");

@@ -184,7 +184,9 @@ TEST_F(FrmNmPvincTest, TreeImagesComeFromTheProductsBitmapsAndAMissingOneIsNoErr
       EXPECT_EQ(appended, Arbol());
       EXPECT_EQ(appended.TransparentColor, kOliva);
     }
-    if (c.hojas) EXPECT_EQ(form.ListaImagenes->Image(3), Hojas().Copy(3 * 16, 0, 16, 16));
+    if (c.hojas) {
+      EXPECT_EQ(form.ListaImagenes->Image(3), Hojas().Copy(3 * 16, 0, 16, 16));
+    }
     // The tree view takes its nodes either way; the root shows the tree image when there is one.
     ui::TTreeNode* root = form.TreeView1->Items().AddChild(nullptr, "ARBOL");
     root->SetImageIndex(form.gIndiceImagen);
