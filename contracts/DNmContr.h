@@ -475,9 +475,6 @@ class TDtmNmContr : public ui::TDataModule {
   db::TIntegerField* QryExisPnNoruaRMT_NORU = nullptr;
 
  private:
-  // The component of that name and class from the stored resource; raises when it is missing.
-  template <class T>
-  T* Publicado(const std::string& name) const;
   void TomarComponentes();
   void ContratoCambioEstado();
   void SeleccionarCombos();

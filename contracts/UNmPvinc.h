@@ -492,7 +492,7 @@ class TFrmNmPvinc : public gnnorma::TfrmFormaMaestro {
 
   template <class T>
   void Take(T*& component, const std::string& name) {
-    component = Published<T>(name);
+    component = rtl::FindPublished<T>(*this, name);
   }
 };
 

@@ -70,11 +70,11 @@ TDtmArboles::TDtmArboles(rtl::TComponent* owner) : ui::TDataModule(owner) {
   SetName("DtmArboles");
   zn_register_resources_zn_framework();
   forms::ReadComponentResource(this, "DArboles");
-  QryArboles = Publicado<db::SClientDataSet>("QryArboles");
-  QryGnANive = Publicado<db::SClientDataSet>("QryGnANive");
-  QryNiveles = Publicado<db::SClientDataSet>("QryNiveles");
-  QryDetNiveles = Publicado<db::SClientDataSet>("QryDetNiveles");
-  DtsArboles = Publicado<db::SDataSource>("DtsArboles");
+  QryArboles = rtl::FindPublished<db::SClientDataSet>(*this, "QryArboles");
+  QryGnANive = rtl::FindPublished<db::SClientDataSet>(*this, "QryGnANive");
+  QryNiveles = rtl::FindPublished<db::SClientDataSet>(*this, "QryNiveles");
+  QryDetNiveles = rtl::FindPublished<db::SClientDataSet>(*this, "QryDetNiveles");
+  DtsArboles = rtl::FindPublished<db::SDataSource>(*this, "DtsArboles");
   DoCreate();
 }
 
@@ -92,13 +92,6 @@ std::any TDtmArboles::FindMethod(const std::string& handlerName) {
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : ui::TDataModule::FindMethod(handlerName);
-}
-
-template <class T>
-T* TDtmArboles::Publicado(const std::string& name) const {
-  T* c = dynamic_cast<T*>(FindComponent(name));
-  if (!c) throw rtl::Exception("The data module " + Name() + " has no component " + name + " of the expected class");
-  return c;
 }
 
 void TDtmArboles::DtmArbolesCreate(rtl::TObject* /*Sender*/) {

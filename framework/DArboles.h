@@ -86,9 +86,6 @@ class TDtmArboles : public ui::TDataModule {
   ui::TImageList* ListaImagenes = nullptr;
   // Part of the unit's interface; nothing sets or reads it.
   [[maybe_unused]] db::SDCOMConnection* gDCServidor = nullptr;
-
-  template <class T>
-  T* Publicado(const std::string& name) const;
 };
 
 // The module's one instance, made at load and freed at unload.

@@ -72,26 +72,26 @@ struct TTagElevado {
 TCaptura::TCaptura(rtl::TComponent* owner) : ui::TForm(owner) {
   zn_register_resources_zn_framework();
   forms::ReadComponentResource(this, "DLLUFORM");
-  Label3 = Publicado<ui::TLabel>("Label3");
-  CmbCampos = Publicado<ctl::TZqCmbCodigo>("CmbCampos");
-  Label4 = Publicado<ui::TLabel>("Label4");
-  edtBusqueda = Publicado<ui::TEdit>("edtBusqueda");
-  Label5 = Publicado<ui::TLabel>("Label5");
-  edtValor = Publicado<ui::TEdit>("edtValor");
-  SpeedButton1 = Publicado<ui::TSpeedButton>("SpeedButton1");
-  DBGrid1 = Publicado<ctl::TVelmarDBgrid>("DBGrid1");
-  ZNavegador1 = Publicado<ctl::TZNavegador>("ZNavegador1");
-  Panel2 = Publicado<ui::TPanel>("Panel2");
-  BitBtnAceptar = Publicado<ui::TBitBtn>("BitBtnAceptar");
-  BitBtn2 = Publicado<ui::TBitBtn>("BitBtn2");
-  ZQDBQbe1 = Publicado<ctl::TZQDBQbe>("ZQDBQbe1");
-  BitBtn3 = Publicado<ui::TBitBtn>("BitBtn3");
-  sistemas = Publicado<ui::TPanel>("sistemas");
-  ImgVelmar = Publicado<ui::TImage>("ImgVelmar");
-  LblVersion = Publicado<ui::TLabel>("LblVersion");
-  LblNmVersion = Publicado<ui::TLabel>("LblNmVersion");
-  Datos1 = Publicado<db::TDataSource>("Datos1");
-  CdsTmp = Publicado<db::SClientDataSet>("CdsTmp");
+  Label3 = rtl::FindPublished<ui::TLabel>(*this, "Label3");
+  CmbCampos = rtl::FindPublished<ctl::TZqCmbCodigo>(*this, "CmbCampos");
+  Label4 = rtl::FindPublished<ui::TLabel>(*this, "Label4");
+  edtBusqueda = rtl::FindPublished<ui::TEdit>(*this, "edtBusqueda");
+  Label5 = rtl::FindPublished<ui::TLabel>(*this, "Label5");
+  edtValor = rtl::FindPublished<ui::TEdit>(*this, "edtValor");
+  SpeedButton1 = rtl::FindPublished<ui::TSpeedButton>(*this, "SpeedButton1");
+  DBGrid1 = rtl::FindPublished<ctl::TVelmarDBgrid>(*this, "DBGrid1");
+  ZNavegador1 = rtl::FindPublished<ctl::TZNavegador>(*this, "ZNavegador1");
+  Panel2 = rtl::FindPublished<ui::TPanel>(*this, "Panel2");
+  BitBtnAceptar = rtl::FindPublished<ui::TBitBtn>(*this, "BitBtnAceptar");
+  BitBtn2 = rtl::FindPublished<ui::TBitBtn>(*this, "BitBtn2");
+  ZQDBQbe1 = rtl::FindPublished<ctl::TZQDBQbe>(*this, "ZQDBQbe1");
+  BitBtn3 = rtl::FindPublished<ui::TBitBtn>(*this, "BitBtn3");
+  sistemas = rtl::FindPublished<ui::TPanel>(*this, "sistemas");
+  ImgVelmar = rtl::FindPublished<ui::TImage>(*this, "ImgVelmar");
+  LblVersion = rtl::FindPublished<ui::TLabel>(*this, "LblVersion");
+  LblNmVersion = rtl::FindPublished<ui::TLabel>(*this, "LblNmVersion");
+  Datos1 = rtl::FindPublished<db::TDataSource>(*this, "Datos1");
+  CdsTmp = rtl::FindPublished<db::SClientDataSet>(*this, "CdsTmp");
   SetName("Captura");
   DoCreate();
 }
@@ -110,13 +110,6 @@ std::any TCaptura::FindMethod(const std::string& handlerName) {
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : ui::TForm::FindMethod(handlerName);
-}
-
-template <class T>
-T* TCaptura::Publicado(const std::string& name) const {
-  T* c = dynamic_cast<T*>(FindComponent(name));
-  if (!c) throw rtl::Exception("The form " + Name() + " has no component " + name + " of the expected class");
-  return c;
 }
 
 bool TCaptura::CapturarCampo(ctl::TZPField* picker) {

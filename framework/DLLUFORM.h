@@ -86,9 +86,6 @@ class TCaptura : public ui::TForm {
   const rtl::TStringList& Destino() const { return FDestino; }
 
  private:
-  template <class T>
-  T* Publicado(const std::string& name) const;
-
   bool FBoAbrir = true;
   rtl::TStringList FValores;
   rtl::TStringList FVariables;

@@ -41,13 +41,13 @@ struct TLiberarDialogo {
 TFrmBusqueda::TFrmBusqueda(rtl::TComponent* owner) : ui::TForm(owner) {
   zn_register_resources_zn_framework();
   forms::ReadComponentResource(this, "UBusIncr");
-  Image1 = Publicado<ui::TImage>("Image1");
-  Panel1 = Publicado<ui::TPanel>("Panel1");
-  Label1 = Publicado<ui::TLabel>("Label1");
-  EdtBuscar = Publicado<ui::TEdit>("EdtBuscar");
-  LstBxProgramas = Publicado<ui::TListBox>("LstBxProgramas");
-  BitBtn1 = Publicado<ui::TBitBtn>("BitBtn1");
-  BitBtn2 = Publicado<ui::TBitBtn>("BitBtn2");
+  Image1 = rtl::FindPublished<ui::TImage>(*this, "Image1");
+  Panel1 = rtl::FindPublished<ui::TPanel>(*this, "Panel1");
+  Label1 = rtl::FindPublished<ui::TLabel>(*this, "Label1");
+  EdtBuscar = rtl::FindPublished<ui::TEdit>(*this, "EdtBuscar");
+  LstBxProgramas = rtl::FindPublished<ui::TListBox>(*this, "LstBxProgramas");
+  BitBtn1 = rtl::FindPublished<ui::TBitBtn>(*this, "BitBtn1");
+  BitBtn2 = rtl::FindPublished<ui::TBitBtn>(*this, "BitBtn2");
   DoCreate();
 }
 
@@ -67,13 +67,6 @@ std::any TFrmBusqueda::FindMethod(const std::string& handlerName) {
   };
   std::any method = table.Find(this, handlerName);
   return method.has_value() ? method : ui::TForm::FindMethod(handlerName);
-}
-
-template <class T>
-T* TFrmBusqueda::Publicado(const std::string& name) const {
-  T* c = dynamic_cast<T*>(FindComponent(name));
-  if (!c) throw rtl::Exception("The form " + Name() + " has no component " + name + " of the expected class");
-  return c;
 }
 
 void TFrmBusqueda::FormCreate(rtl::TObject* /*Sender*/) { LstBxProgramas->SetItemIndex(-1); }

@@ -51,10 +51,6 @@ class TFrmBusqueda : public ui::TForm {
 
   // The list box's entries in their shown order, from show to close.
   std::unique_ptr<rtl::TStringList> LstAuxiliar;
-
- private:
-  template <class T>
-  T* Publicado(const std::string& name) const;
 };
 
 // The dialog while MostrarBusqueda runs, else nullptr.

@@ -37,7 +37,7 @@ std::string HostUsage() {
   return "uso: zn-host [--database ARCHIVO] [--user USUARIO --password-file ARCHIVO]\n"
          "               [--module ARCHIVO.mvqx] [--params TEXTO] [--script ARCHIVO|-]\n"
          "               [--screenshot ARCHIVO.png] [--locale NOMBRE]\n"
-         "  --database       la base de datos SQLite (por omisión, la de demostración)\n"
+         "  --database       la base de datos SQLite (por omisión, data/demo.sqlite, la de demostración)\n"
          "  --user           el usuario; la contraseña, en la primera línea de --password-file\n"
          "                   (sin ellos, en la base de demostración entra el usuario de demo.settings)\n"
          "  --module         el módulo que se carga (por omisión, ZNmPvinc.mvqx junto al programa)\n"

@@ -25,7 +25,8 @@ std::string Today() {
 }  // namespace
 
 std::string DatabasePath(const THostOptions& options) {
-  const std::string database = options.database.empty() ? std::string(ZN_DEMO_DATABASE) : options.database;
+  // Without one given, the demo database ./dev keeps, its login in demo.settings beside it.
+  const std::string database = options.database.empty() ? std::string("data/demo.sqlite") : options.database;
   if (!std::filesystem::is_regular_file(database)) throw rtl::Exception("No existe la base de datos " + database);
   return database;
 }

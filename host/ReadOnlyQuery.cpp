@@ -1,35 +1,18 @@
 #include "host/ReadOnlyQuery.h"
 
-#include <sqlite3.h>
-
 #include <cctype>
-#include <memory>
+#include <cmath>
+#include <cstdio>
 
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
+#include "server/AppServer.h"
+#include "server/SqliteBackend.h"
 
 namespace host {
 namespace {
 
-struct StatementDeleter {
-  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-
-// What a SELECT may do while it is prepared; everything else is refused. Password hashes read as
-// null, as they do through the application server.
-int Authorize(void*, int action, const char* a, const char* b, const char*, const char*) {
-  switch (action) {
-    case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
-    case SQLITE_RECURSIVE:
-      return SQLITE_OK;
-    case SQLITE_READ:
-      return a && b && sqlite3_stricmp(a, "gn_usuar") == 0 && sqlite3_stricmp(b, "cla_usua") == 0 ? SQLITE_IGNORE
-                                                                                              : SQLITE_OK;
-    default:
-      return SQLITE_DENY;
-  }
-}
+const char* const kOnlySelect = "sql solo admite una consulta SELECT";
 
 bool IsSelect(const std::string& text) {
   std::size_t n = 0;
@@ -37,58 +20,48 @@ bool IsSelect(const std::string& text) {
   return rtl::SameText(text.substr(0, n), "SELECT");
 }
 
-bool OnlyBlanksOrSemicolons(const char* text) {
-  for (; *text; ++text)
-    if (*text != ';' && static_cast<unsigned char>(*text) > ' ') return false;
-  return true;
+// As the engine writes a float as text: 15 significant digits, always with a decimal point.
+std::string FloatText(double v) {
+  if (std::isinf(v)) return v > 0 ? "Inf" : "-Inf";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.15g", v);
+  std::string text = buffer;
+  const std::size_t exponent = text.find('e');
+  if (text.substr(0, exponent).find('.') == std::string::npos)
+    text.insert(exponent == std::string::npos ? text.size() : exponent, ".0");
+  return text;
+}
+
+std::string Text(const srv::SqlValue& v) {
+  switch (v.kind) {
+    case srv::SqlValueKind::Null: return "null";
+    case srv::SqlValueKind::Integer: return std::to_string(v.integer);
+    case srv::SqlValueKind::Float: return FloatText(v.real);
+    case srv::SqlValueKind::Blob: return "<" + std::to_string(v.text.size()) + " bytes>";
+    case srv::SqlValueKind::Text: break;
+  }
+  return v.text;
 }
 
 }  // namespace
 
-TReadOnlyDatabase::TReadOnlyDatabase(const std::string& path) {
-  const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc != SQLITE_OK) {
-    std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    sqlite3_close(db_);
-    db_ = nullptr;
-    throw rtl::EDatabaseError("No se puede abrir la base de datos " + path + ": " + message);
-  }
-  sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
-  sqlite3_set_authorizer(db_, Authorize, nullptr);
+TReadOnlyDatabase::TReadOnlyDatabase(const std::string& path)
+    : db_(srv::OpenSqliteDatabase(path, srv::OpenMode::ReadOnly)) {
+  db_->SetClientPolicy(srv::ClientPolicy());
 }
 
-TReadOnlyDatabase::~TReadOnlyDatabase() { sqlite3_close(db_); }
+TReadOnlyDatabase::~TReadOnlyDatabase() = default;
 
 std::vector<std::vector<std::string>> TReadOnlyDatabase::Select(const std::string& sql) {
   const std::string text = rtl::Trim(sql);
-  if (!IsSelect(text))
-    throw rtl::EDatabaseError("sql solo admite una consulta SELECT");
-  sqlite3_stmt* raw = nullptr;
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &raw, &tail) != SQLITE_OK)
-    throw rtl::EDatabaseError(sqlite3_errmsg(db_));
-  std::unique_ptr<sqlite3_stmt, StatementDeleter> statement(raw);
-  if (!statement || (tail && !OnlyBlanksOrSemicolons(tail)))
-    throw rtl::EDatabaseError("sql solo admite una consulta SELECT");
-  if (!sqlite3_stmt_readonly(statement.get())) throw rtl::EDatabaseError("sql solo admite una consulta SELECT");
+  if (!IsSelect(text)) throw rtl::EDatabaseError(kOnlySelect);
+  const auto statement = db_->Prepare(text, srv::StatementOrigin::Client);
+  if (!statement->ReadOnly()) throw rtl::EDatabaseError(kOnlySelect);
 
   std::vector<std::vector<std::string>> rows;
-  while (true) {
-    const int rc = sqlite3_step(statement.get());
-    if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) throw rtl::EDatabaseError(sqlite3_errmsg(db_));
+  while (statement->Step()) {
     std::vector<std::string> row;
-    const int columns = sqlite3_column_count(statement.get());
-    for (int c = 0; c < columns; ++c) {
-      switch (sqlite3_column_type(statement.get(), c)) {
-        case SQLITE_NULL: row.emplace_back("null"); break;
-        case SQLITE_BLOB: row.push_back("<" + std::to_string(sqlite3_column_bytes(statement.get(), c)) + " bytes>"); break;
-        default: {
-          const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c));
-          row.emplace_back(value ? value : "");
-        }
-      }
-    }
+    for (int c = 0; c < statement->ColumnCount(); ++c) row.push_back(Text(statement->Column(c)));
     rows.push_back(std::move(row));
   }
   return rows;

@@ -1,13 +1,16 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
-struct sqlite3;
+namespace srv {
+class ISqlDatabase;
+}
 
 namespace host {
 
-// The script's look into the database: its own connection, opened read-only and set to query
-// only, that runs one SELECT at a time. Anything else (a second statement, a statement that
+// The script's look into the database: its own connection of the server's backend, opened
+// read-only and set to query only, held to what a client may read, that runs one SELECT at a time. Anything else (a second statement, a statement that
 // writes, a PRAGMA, an ATTACH) is refused before it runs.
 class TReadOnlyDatabase {
  public:
@@ -22,7 +25,7 @@ class TReadOnlyDatabase {
   std::vector<std::vector<std::string>> Select(const std::string& sql);
 
  private:
-  sqlite3* db_ = nullptr;
+  std::unique_ptr<srv::ISqlDatabase> db_;
 };
 
 }  // namespace host

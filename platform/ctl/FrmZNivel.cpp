@@ -13,7 +13,7 @@ namespace ctl {
 TFrmZNivel::TFrmZNivel(rtl::TComponent* owner) : ui::TForm(owner) {
   RegisterClasses();
   forms::ReadComponentResource(this, "FrmZNivel");
-  tree_ = dynamic_cast<ui::TTreeView*>(FindComponent("TrvNiveles"));
+  tree_ = rtl::FindPublished<ui::TTreeView>(*this, "TrvNiveles");
 }
 
 std::any TFrmZNivel::FindMethod(const std::string& name) {

@@ -15,9 +15,9 @@ namespace ctl {
 TFrmZNotas::TFrmZNotas(rtl::TComponent* owner) : ui::TForm(owner) {
   RegisterClasses();
   forms::ReadComponentResource(this, "FrmZNotas");
-  list_ = dynamic_cast<ui::TListBox*>(FindComponent("LstNotas"));
-  edit_ = dynamic_cast<ui::TEdit*>(FindComponent("EdtNota"));
-  alert_ = dynamic_cast<ui::TCheckBox*>(FindComponent("ChkAlerta"));
+  list_ = rtl::FindPublished<ui::TListBox>(*this, "LstNotas");
+  edit_ = rtl::FindPublished<ui::TEdit>(*this, "EdtNota");
+  alert_ = rtl::FindPublished<ui::TCheckBox>(*this, "ChkAlerta");
 }
 
 std::any TFrmZNotas::FindMethod(const std::string& name) {

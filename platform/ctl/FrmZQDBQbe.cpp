@@ -30,7 +30,7 @@ void TFrmZQDBQbe::Preparar(const std::vector<TQbeField>& fields, const std::map<
                            const TQbeOptions& options) {
   options_ = options;
   fields_ = fields;
-  auto* box = dynamic_cast<ui::TWinControl*>(FindComponent("ScbCriterios"));
+  auto* box = rtl::FindPublished<ui::TWinControl>(*this, "ScbCriterios");
   int top = 4;
   for (const auto& f : fields_) {
     auto* label = new ui::TLabel(this);

@@ -13,7 +13,7 @@ namespace ctl {
 TFrmZqFecha::TFrmZqFecha(rtl::TComponent* owner) : ui::TForm(owner) {
   RegisterClasses();
   forms::ReadComponentResource(this, "FrmZqFecha");
-  edit_ = dynamic_cast<ui::TEdit*>(FindComponent("EdtFecha"));
+  edit_ = rtl::FindPublished<ui::TEdit>(*this, "EdtFecha");
 }
 
 std::any TFrmZqFecha::FindMethod(const std::string& name) {

@@ -17,29 +17,20 @@
 ZN_DECLARE_RESOURCES(zn_ctl);
 
 namespace ctl {
-namespace {
-
-template <class T>
-void Register(const char* name) {
-  rtl::RegisterClass(name, [](rtl::TComponent* owner) -> rtl::TComponent* { return new T(owner); });
-}
-
-}  // namespace
-
 void RegisterClasses() {
   static const bool done = [] {
     ui::RegisterClasses();
     db::RegisterClasses();
     zn_register_resources_zn_ctl();
-    Register<TZQDBQbe>("TZQDBQbe");
-    Register<TZNotas>("TZNotas");
-    Register<TVelmarDBgrid>("TVelmarDBgrid");
-    Register<TZNavegador>("TZNavegador");
-    Register<TZPField>("TZPField");
-    Register<TZqFecha>("TZqFecha");
-    Register<TZqCmbCodigo>("TZqCmbCodigo");
-    Register<TZNivel>("TZNivel");
-    Register<TZInfoAyuda>("TZInfoAyuda");
+    rtl::RegisterComponentClass<TZQDBQbe>("TZQDBQbe");
+    rtl::RegisterComponentClass<TZNotas>("TZNotas");
+    rtl::RegisterComponentClass<TVelmarDBgrid>("TVelmarDBgrid");
+    rtl::RegisterComponentClass<TZNavegador>("TZNavegador");
+    rtl::RegisterComponentClass<TZPField>("TZPField");
+    rtl::RegisterComponentClass<TZqFecha>("TZqFecha");
+    rtl::RegisterComponentClass<TZqCmbCodigo>("TZqCmbCodigo");
+    rtl::RegisterComponentClass<TZNivel>("TZNivel");
+    rtl::RegisterComponentClass<TZInfoAyuda>("TZInfoAyuda");
     return true;
   }();
   (void)done;

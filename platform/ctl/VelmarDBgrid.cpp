@@ -1,10 +1,11 @@
 #include "ctl/VelmarDBgrid.h"
 
 #include "ctl/detail/Support.h"
+#include "rtl/Properties.h"
 
 namespace ctl {
 
-using detail::Is;
+using rtl::Is;
 
 TVelmarDBgrid::TVelmarDBgrid(rtl::TComponent* owner) : ui::TDBGrid(owner) {}
 
@@ -33,9 +34,9 @@ ui::TColor TVelmarDBgrid::CellColor(int row, int column) const {
 }
 
 void TVelmarDBgrid::SetProperty(const std::string& name, const rtl::TPropValue& value) {
-  if (Is(name, "ColorFilaA")) return SetColorFilaA(detail::ColorValue(value));
-  if (Is(name, "ColorFilaB")) return SetColorFilaB(detail::ColorValue(value));
-  if (Is(name, "ColorFoco")) return SetColorFoco(detail::ColorValue(value));
+  if (Is(name, "ColorFilaA")) return SetColorFilaA(ui::ColorValue(value));
+  if (Is(name, "ColorFilaB")) return SetColorFilaB(ui::ColorValue(value));
+  if (Is(name, "ColorFoco")) return SetColorFoco(ui::ColorValue(value));
   ui::TDBGrid::SetProperty(name, value);
 }
 

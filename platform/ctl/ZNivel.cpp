@@ -5,11 +5,12 @@
 #include "ctl/detail/Support.h"
 #include "db/Connection.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
 
 namespace ctl {
 
-using detail::Is;
+using rtl::Is;
 
 namespace {
 
@@ -79,8 +80,7 @@ void TZNivel::SetProperty(const std::string& name, const rtl::TPropValue& value)
 
 void TZNivel::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "RemoteServer")) {
-    auto* server = dynamic_cast<db::IAppServerConnection*>(target);
-    if (target && !server) throw rtl::Exception(target->Name() + " is not a server connection");
+    auto* server = rtl::ReferenceAs<db::IAppServerConnection>(target, "is not a server connection");
     return SetRemoteServer(server);
   }
   ui::TSpeedButton::SetReference(name, target);

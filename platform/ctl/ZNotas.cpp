@@ -7,12 +7,13 @@
 #include "ctl/detail/Support.h"
 #include "db/ClientDataSet.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
 
 namespace ctl {
 
-using detail::Is;
+using rtl::Is;
 
 TZNotas::TZNotas(rtl::TComponent* owner) : ui::TSpeedButton(owner) {}
 
@@ -55,13 +56,11 @@ void TZNotas::SetProperty(const std::string& name, const rtl::TPropValue& value)
 
 void TZNotas::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "DataSet")) {
-    auto* ds = dynamic_cast<db::TDataSet*>(target);
-    if (target && !ds) throw rtl::Exception(target->Name() + " is not a dataset");
+    auto* ds = rtl::ReferenceAs<db::TDataSet>(target, "is not a dataset");
     return SetDataSet(ds);
   }
   if (Is(name, "RemoteServer")) {
-    auto* server = dynamic_cast<db::IAppServerConnection*>(target);
-    if (target && !server) throw rtl::Exception(target->Name() + " is not a server connection");
+    auto* server = rtl::ReferenceAs<db::IAppServerConnection>(target, "is not a server connection");
     remote_ = server;
     remoteComponent_ = target;
     return;

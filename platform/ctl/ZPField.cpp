@@ -3,10 +3,11 @@
 #include "ctl/detail/Support.h"
 #include "db/ClientDataSet.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 
 namespace ctl {
 
-using detail::Is;
+using rtl::Is;
 
 namespace {
 void Assign(rtl::TStringList& list, const rtl::TPropValue& value) {
@@ -41,13 +42,11 @@ void TZPField::SetProperty(const std::string& name, const rtl::TPropValue& value
 
 void TZPField::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "DataSet")) {
-    auto* ds = dynamic_cast<db::TDataSet*>(target);
-    if (target && !ds) throw rtl::Exception(target->Name() + " is not a dataset");
+    auto* ds = rtl::ReferenceAs<db::TDataSet>(target, "is not a dataset");
     return SetDataSet(ds);
   }
   if (Is(name, "RemoteServer")) {
-    auto* server = dynamic_cast<db::IAppServerConnection*>(target);
-    if (target && !server) throw rtl::Exception(target->Name() + " is not a server connection");
+    auto* server = rtl::ReferenceAs<db::IAppServerConnection>(target, "is not a server connection");
     return SetRemoteServer(server);
   }
   ui::TSpeedButton::SetReference(name, target);

@@ -7,12 +7,13 @@
 #include "db/ClientDataSet.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
 #include "ui/Application.h"
 
 namespace ctl {
 
-using detail::Is;
+using rtl::Is;
 
 namespace {
 
@@ -201,8 +202,7 @@ void TZQDBQbe::SetProperty(const std::string& name, const rtl::TPropValue& value
 
 void TZQDBQbe::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "DataSet") || Is(name, "Dataset")) {
-    auto* ds = dynamic_cast<db::TDataSet*>(target);
-    if (target && !ds) throw rtl::Exception(target->Name() + " is not a dataset");
+    auto* ds = rtl::ReferenceAs<db::TDataSet>(target, "is not a dataset");
     return SetDataset(ds);
   }
   ui::TSpeedButton::SetReference(name, target);

@@ -1,10 +1,11 @@
 #include "ctl/ZqCmbCodigo.h"
 
 #include "ctl/detail/Support.h"
+#include "rtl/Properties.h"
 
 namespace ctl {
 
-using detail::Is;
+using rtl::Is;
 
 TZqCmbCodigo::TZqCmbCodigo(rtl::TComponent* owner) : ui::TComboBox(owner) {
   codigos_.SetCaseSensitive(true);

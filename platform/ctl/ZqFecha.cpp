@@ -7,10 +7,11 @@
 #include "db/DataSet.h"
 #include "db/DataSource.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 
 namespace ctl {
 
-using detail::Is;
+using rtl::Is;
 
 TZqFecha::TZqFecha(rtl::TComponent* owner) : ui::TSpeedButton(owner) {}
 
@@ -49,8 +50,7 @@ void TZqFecha::SetProperty(const std::string& name, const rtl::TPropValue& value
 
 void TZqFecha::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "DataSource")) {
-    auto* ds = dynamic_cast<db::TDataSource*>(target);
-    if (target && !ds) throw rtl::Exception(target->Name() + " is not a data source");
+    auto* ds = rtl::ReferenceAs<db::TDataSource>(target, "is not a data source");
     return SetDataSource(ds);
   }
   ui::TSpeedButton::SetReference(name, target);

@@ -5,6 +5,7 @@
 #include "db/DCOMConnection.h"
 #include "db/Registration.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 
 namespace db {
 namespace {
@@ -209,8 +210,7 @@ void SClientDataSet::SetProperty(const std::string& name, const rtl::TPropValue&
 
 void SClientDataSet::SetReference(const std::string& name, rtl::TComponent* target) {
   if (SameName(name, "RemoteServer")) {
-    auto* server = dynamic_cast<IAppServerConnection*>(target);
-    if (target && !server) throw rtl::Exception(target->Name() + " is not an application-server connection");
+    auto* server = rtl::ReferenceAs<IAppServerConnection>(target, "is not an application-server connection");
     SetRemoteServer(server);
   } else {
     TDataSet::SetReference(name, target);
@@ -227,8 +227,7 @@ void SClientDataSet::FreeNotification(rtl::TComponent* freed) {
 }
 
 void detail::RegisterClientDataSetClass() {
-  rtl::RegisterClass("SClientDataSet",
-                     [](rtl::TComponent* owner) -> rtl::TComponent* { return new SClientDataSet(owner); });
+  rtl::RegisterComponentClass<SClientDataSet>("SClientDataSet");
 }
 
 namespace {

@@ -98,8 +98,7 @@ void SDCOMConnection::RemoveClient(SClientDataSet* ds) {
 }
 
 void detail::RegisterConnectionClass() {
-  rtl::RegisterClass("SDCOMConnection",
-                     [](rtl::TComponent* owner) -> rtl::TComponent* { return new SDCOMConnection(owner); });
+  rtl::RegisterComponentClass<SDCOMConnection>("SDCOMConnection");
 }
 
 namespace {

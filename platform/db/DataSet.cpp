@@ -690,18 +690,34 @@ void TDataSet::Edit() {
   Fire(AfterEdit);
 }
 
+TDataSet::UpdateWork::UpdateWork(TDataSet& dataSet) : dataSet_(dataSet) { dataSet_.BeginUpdateWork(); }
+
+TDataSet::UpdateWork::~UpdateWork() {
+  if (done_) return;
+  try {
+    dataSet_.RollbackUpdateWork();
+  } catch (...) {
+    // The refusal is the error to report, not a failing rollback.
+  }
+}
+
+void TDataSet::UpdateWork::Commit() {
+  dataSet_.CommitUpdateWork();  // when it raises, the destructor rolls back
+  done_ = true;
+}
+
 void TDataSet::Post() {
   CheckActive();
   if (!Editing(state_)) throw rtl::EDatabaseError(kNotEditing);
   UpdateRecord();
   if (!Editing(state_)) return;
-  BeginUpdateWork();
   bool inserting = false;
   std::vector<Variant> newValues(dataCount_);
-  try {
+  {
+    UpdateWork work(*this);
     Fire(BeforePost);
     if (!Editing(state_)) {  // the handler settled the row itself
-      CommitUpdateWork();
+      work.Commit();
       return;
     }
     inserting = state_ == dsInsert;
@@ -710,14 +726,7 @@ void TDataSet::Post() {
     static const std::vector<Variant> none;
     const std::vector<Variant>& oldValues = inserting ? none : records_[view_[cur_]].values;
     ApplyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, oldValues, newValues);
-    CommitUpdateWork();
-  } catch (...) {
-    try {
-      RollbackUpdateWork();
-    } catch (...) {
-      // The refusal is the error to report, not a failing rollback.
-    }
-    throw;
+    work.Commit();
   }
   RowsChanged();
   if (inserting) {
@@ -762,16 +771,10 @@ void TDataSet::Delete() {
   Fire(BeforeDelete);
   Fire(BeforeScroll);
   const int index = view_[cur_];
-  BeginUpdateWork();
-  try {
+  {
+    UpdateWork work(*this);
     ApplyRow(UpdateKind::Delete, records_[index].values, {});
-    CommitUpdateWork();
-  } catch (...) {
-    try {
-      RollbackUpdateWork();
-    } catch (...) {
-    }
-    throw;
+    work.Commit();
   }
   RowsChanged();
   records_[index].deleted = true;

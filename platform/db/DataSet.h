@@ -157,6 +157,21 @@ class TDataSet : public rtl::TComponent {
   friend class TField;
   friend class TDataSource;
 
+  // One unit of work of the resolution side: begun on construction, rolled back on destruction
+  // unless Commit returned, so a refused row or a failing commit leaves nothing half-written.
+  class UpdateWork {
+   public:
+    explicit UpdateWork(TDataSet& dataSet);
+    ~UpdateWork();
+    UpdateWork(const UpdateWork&) = delete;
+    UpdateWork& operator=(const UpdateWork&) = delete;
+    void Commit();
+
+   private:
+    TDataSet& dataSet_;
+    bool done_ = false;
+  };
+
   struct Record {
     std::vector<rtl::Variant> values;  // by data slot
     bool deleted = false;

@@ -6,6 +6,7 @@
 #include "db/ListSnapshot.h"
 #include "db/Registration.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 
 namespace db {
 namespace {
@@ -136,8 +137,7 @@ void TDataSource::SetEvent(const std::string& eventName, const std::any& handler
 
 void TDataSource::SetReference(const std::string& name, rtl::TComponent* target) {
   if (SameName(name, "DataSet")) {
-    auto* ds = dynamic_cast<TDataSet*>(target);
-    if (target && !ds) throw rtl::Exception(target->Name() + " is not a dataset");
+    auto* ds = rtl::ReferenceAs<TDataSet>(target, "is not a dataset");
     SetDataSet(ds);
   } else {
     rtl::TComponent::SetReference(name, target);
@@ -151,8 +151,8 @@ bool SDataSource::InheritsFrom(const std::string& className) const {
 // --- registration -------------------------------------------------------------------------
 
 void detail::RegisterDataSourceClasses() {
-  rtl::RegisterClass("TDataSource", [](rtl::TComponent* owner) -> rtl::TComponent* { return new TDataSource(owner); });
-  rtl::RegisterClass("SDataSource", [](rtl::TComponent* owner) -> rtl::TComponent* { return new SDataSource(owner); });
+  rtl::RegisterComponentClass<TDataSource>("TDataSource");
+  rtl::RegisterComponentClass<SDataSource>("SDataSource");
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "db/ValueRules.h"
 #include "rtl/Exceptions.h"
 #include "rtl/FormatSettings.h"
+#include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
 
 namespace db {
@@ -53,11 +54,6 @@ TFieldKind KindFromIdent(const std::string& ident) {
   if (SameName(ident, "fkCalculated") || SameName(ident, "fkInternalCalc")) return fkCalculated;
   if (SameName(ident, "fkLookup")) return fkLookup;
   throw rtl::Exception("Invalid field kind " + ident);
-}
-
-template <class T>
-rtl::TComponent* Create(rtl::TComponent* owner) {
-  return new T(owner);  // owned by its owner, as every component
 }
 
 }  // namespace
@@ -276,8 +272,7 @@ void TField::SetEvent(const std::string& eventName, const std::any& handler) {
 
 void TField::SetReference(const std::string& name, rtl::TComponent* target) {
   if (SameName(name, "LookupDataSet") || SameName(name, "DataSet")) {
-    auto* ds = dynamic_cast<TDataSet*>(target);
-    if (target && !ds) throw rtl::Exception(target->Name() + " is not a dataset");
+    auto* ds = rtl::ReferenceAs<TDataSet>(target, "is not a dataset");
     if (SameName(name, "DataSet")) SetDataSet(ds);
     else SetLookupDataSet(ds);
   } else {
@@ -331,18 +326,18 @@ std::unique_ptr<TField> MakeField(TFieldType type) {
 }
 
 void detail::RegisterFieldClasses() {
-  rtl::RegisterClass("TSmallintField", Create<TSmallintField>);
-  rtl::RegisterClass("TIntegerField", Create<TIntegerField>);
-  rtl::RegisterClass("TFloatField", Create<TFloatField>);
-  rtl::RegisterClass("TStringField", Create<TStringField>);
-  rtl::RegisterClass("TDateTimeField", Create<TDateTimeField>);
-  rtl::RegisterClass("TBooleanField", Create<TBooleanField>);
-  rtl::RegisterClass("TBlobField", Create<TBlobField>);
+  rtl::RegisterComponentClass<TSmallintField>("TSmallintField");
+  rtl::RegisterComponentClass<TIntegerField>("TIntegerField");
+  rtl::RegisterComponentClass<TFloatField>("TFloatField");
+  rtl::RegisterComponentClass<TStringField>("TStringField");
+  rtl::RegisterComponentClass<TDateTimeField>("TDateTimeField");
+  rtl::RegisterComponentClass<TBooleanField>("TBooleanField");
+  rtl::RegisterComponentClass<TBlobField>("TBlobField");
   // Names the framework streams for the same storage.
-  rtl::RegisterClass("TWideStringField", Create<TStringField>);
-  rtl::RegisterClass("TDateField", Create<TDateTimeField>);
-  rtl::RegisterClass("TMemoField", Create<TBlobField>);
-  rtl::RegisterClass("TGraphicField", Create<TBlobField>);
+  rtl::RegisterComponentClass<TStringField>("TWideStringField");
+  rtl::RegisterComponentClass<TDateTimeField>("TDateField");
+  rtl::RegisterComponentClass<TBlobField>("TMemoField");
+  rtl::RegisterComponentClass<TBlobField>("TGraphicField");
   rtl::RegisterClass("TCurrencyField", [](rtl::TComponent* owner) -> rtl::TComponent* {
     auto* f = new TFloatField(owner);
     f->SetCurrency(true);

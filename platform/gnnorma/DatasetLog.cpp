@@ -2,6 +2,7 @@
 
 #include "db/DataSource.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 
 namespace gnnorma {
 
@@ -17,8 +18,7 @@ void TZDtstLog::SetProperty(const std::string& name, const rtl::TPropValue& valu
 
 void TZDtstLog::SetReference(const std::string& name, rtl::TComponent* target) {
   if (rtl::SameName(name, "DataSource")) {
-    auto* ds = dynamic_cast<db::TDataSource*>(target);
-    if (target && !ds) throw rtl::Exception(target->Name() + " is not a data source");
+    auto* ds = rtl::ReferenceAs<db::TDataSource>(target, "is not a data source");
     dataSource_ = ds;
     return;
   }

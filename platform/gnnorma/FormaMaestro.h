@@ -147,16 +147,8 @@ class TfrmFormaMaestro : public ui::TForm {
   // and runs the creation (OnCreate). Call it once, at the end of the most derived constructor.
   void CrearDesdeRecursos(const std::vector<std::string>& derivedResources);
   // Takes the published components from the tree just read; a derived form overrides it, calls
-  // the base first and takes its own with Published<T>(name).
+  // the base first and takes its own with rtl::FindPublished<T>(*this, name).
   virtual void BindComponents();
-  // The component of that name and class; raises when the resources declared none.
-  template <class T>
-  T* Published(const std::string& name) const {
-    T* c = dynamic_cast<T*>(FindComponent(name));
-    if (!c) throw rtl::Exception("The form " + Name() + " has no component " + name + " of the expected class");
-    return c;
-  }
-
   void DoShow() override;
 
  private:

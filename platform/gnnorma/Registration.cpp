@@ -16,7 +16,7 @@ void RegisterClasses() {
     ui::RegisterClasses();
     db::RegisterClasses();
     ctl::RegisterClasses();
-    rtl::RegisterClass("TZDtstLog", [](rtl::TComponent* owner) -> rtl::TComponent* { return new TZDtstLog(owner); });
+    rtl::RegisterComponentClass<TZDtstLog>("TZDtstLog");
     zn_register_resources_zn_gnnorma();
     return true;
   }();

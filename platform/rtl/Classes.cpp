@@ -167,6 +167,11 @@ void RaiseWrongHandler(const std::string& eventName) {
   throw Exception("Handler for " + eventName + " has the wrong signature");
 }
 
+void RaiseNotPublished(const TComponent& owner, const std::string& name) {
+  throw Exception(owner.ClassName() + " " + owner.Name() + " has no component " + name +
+                  " of the expected class");
+}
+
 // --- class registry -----------------------------------------------------------------------
 
 void RegisterClass(const std::string& className, TComponentFactory factory) {

@@ -157,9 +157,25 @@ F HandlerAs(const std::any& handler, const std::string& eventName) {
   RaiseWrongHandler(eventName);
 }
 
+[[noreturn]] void RaiseNotPublished(const TComponent& owner, const std::string& name);
+
+// The component of that name (letter case ignored) and class among those owner owns, as a form
+// or data module takes the components its stored resource declared; raises when there is none.
+template <class T>
+T* FindPublished(const TComponent& owner, const std::string& name) {
+  T* c = dynamic_cast<T*>(owner.FindComponent(name));
+  if (!c) RaiseNotPublished(owner, name);
+  return c;
+}
+
 // Class registry for the resource reader: class name -> factory(owner).
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 void RegisterClass(const std::string& className, TComponentFactory factory);
 TComponentFactory FindClassFactory(const std::string& className);  // empty when unknown
+// Registers T under className, made as new T(owner) and owned by its owner as every component.
+template <class T>
+void RegisterComponentClass(const std::string& className) {
+  RegisterClass(className, [](TComponent* owner) -> TComponent* { return new T(owner); });
+}
 
 }  // namespace rtl

@@ -384,30 +384,6 @@ TDateTime StrToDateTime(const std::string& text) {
   return d;
 }
 
-std::string DateTimeToIso(TDateTime d) {
-  int y, m, day, h, n, s, ms;
-  DecodeDate(d, y, m, day);
-  DecodeTime(d, h, n, s, ms);
-  std::string out;
-  AppendNumber(out, y, 4);
-  out += '-';
-  AppendNumber(out, m, 2);
-  out += '-';
-  AppendNumber(out, day, 2);
-  if (h == 0 && n == 0 && s == 0 && ms == 0) return out;
-  out += ' ';
-  AppendNumber(out, h, 2);
-  out += ':';
-  AppendNumber(out, n, 2);
-  out += ':';
-  AppendNumber(out, s, 2);
-  if (ms != 0) {
-    out += '.';
-    AppendNumber(out, ms, 3);
-  }
-  return out;
-}
-
 bool TryIsoToDateTime(const std::string& text, TDateTime& out) {
   size_t p = 0;
   auto digits = [&](int count, int& v) {

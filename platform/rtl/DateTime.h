@@ -43,8 +43,8 @@ TDateTime StrToDate(const std::string& text);       // raises EConvertError nami
 TDateTime StrToDateTime(const std::string& text);   // date, optionally followed by a time
 bool TryStrToDate(const std::string& text, TDateTime& out);
 bool TryStrToDateTime(const std::string& text, TDateTime& out);
-// ISO text "yyyy-mm-dd[ hh:nn:ss[.zzz]]", as the database stores dates.
-std::string DateTimeToIso(TDateTime d);
+// Reads ISO text "yyyy-mm-dd[ hh:nn:ss[.zzz]]" (or with a 'T'), as the database stores dates;
+// the server alone writes them.
 bool TryIsoToDateTime(const std::string& text, TDateTime& out);
 
 }  // namespace rtl

@@ -26,10 +26,16 @@ std::shared_ptr<TAppServer> TAppServer::ForDatabase(const std::string& databaseP
   return server;
 }
 
+const TClientPolicy& ClientPolicy() {
+  // The server's own tables are not the clients' to change, and password hashes never leave it.
+  static const TClientPolicy policy{{"gn_usuar", "gn_uempr", "gn_progr", "gn_tuspr", "gn_tipus"},
+                                    {{"gn_usuar", "cla_usua"}}};
+  return policy;
+}
+
 std::unique_ptr<ISqlDatabase> TAppServer::OpenConnection() const {
   auto db = OpenSqliteDatabase(path_, OpenMode::Existing);
-  // The server's own tables are not the clients' to change, and password hashes never leave it.
-  db->SetClientPolicy({{"gn_usuar", "gn_uempr", "gn_progr", "gn_tuspr", "gn_tipus"}, {{"gn_usuar", "cla_usua"}}});
+  db->SetClientPolicy(ClientPolicy());
   return db;
 }
 

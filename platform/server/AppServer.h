@@ -11,6 +11,10 @@
 
 namespace srv {
 
+// What every client's command text is held to: the server's own tables read-only, password
+// hashes read as null.
+const TClientPolicy& ClientPolicy();
+
 // The application server of one database file: its providers and, in tests, its injected
 // faults. Each session it opens has a connection of its own, so one session's unit of work is
 // not seen by another until it commits, as with separate users.

@@ -368,10 +368,14 @@ class SqliteDatabase final : public ISqlDatabase {
 }  // namespace
 
 std::unique_ptr<ISqlDatabase> OpenSqliteDatabase(const std::string& path, OpenMode mode) {
-  if (mode == OpenMode::Existing && !std::filesystem::is_regular_file(path))
+  if (mode != OpenMode::Create && !std::filesystem::is_regular_file(path))
     throw ESqlError("No existe la base de datos '" + path + "'", SqlErrorKind::Other);
   // A connection belongs to one session, used by one thread at a time: no locking per call.
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
+  int flags = SQLITE_OPEN_NOMUTEX;
+  if (mode == OpenMode::ReadOnly)
+    flags |= SQLITE_OPEN_READONLY;
+  else
+    flags |= SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -385,9 +389,13 @@ std::unique_ptr<ISqlDatabase> OpenSqliteDatabase(const std::string& path, OpenMo
   sqlite3_create_function(raw, "lower", 1, fn, nullptr, &FoldFunction<&Utf8Lower>, nullptr, nullptr);
   sqlite3_busy_timeout(raw, 5000);
   auto db = std::make_unique<SqliteDatabase>(raw);
-  // Write-ahead journal, kept by the file: readers and one writer of the same file do not block
-  // each other. A file another connection holds in a transaction keeps its journal for now.
-  sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  if (mode == OpenMode::ReadOnly) {
+    db->ExecScript("PRAGMA query_only = ON");
+  } else {
+    // Write-ahead journal, kept by the file: readers and one writer of the same file do not block
+    // each other. A file another connection holds in a transaction keeps its journal for now.
+    sqlite3_exec(raw, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  }
   // A file that is not a database fails here rather than at the first query.
   try {
     db->Prepare("SELECT count(*) FROM sqlite_schema", StatementOrigin::Server)->Step();

@@ -1,12 +1,12 @@
 #include "ui/Button.h"
 
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/Form.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TButton::TButton(rtl::TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
@@ -52,7 +52,7 @@ void TButton::SetProperty(const std::string& name, const rtl::TPropValue& value)
   }
   if (Is(name, "Default")) return SetDefault(value.AsBool());
   if (Is(name, "Cancel")) return SetCancel(value.AsBool());
-  if (detail::InList(name, {"WordWrap", "Style", "ImageIndex", "Images", "ImageAlignment"})) return;
+  if (rtl::InList(name, {"WordWrap", "Style", "ImageIndex", "Images", "ImageAlignment"})) return;
   TWinControl::SetProperty(name, value);
 }
 
@@ -86,11 +86,11 @@ void TBitBtn::Click() {
 
 void TBitBtn::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (Is(name, "Kind"))
-    return SetKind(TBitBtnKind(detail::EnumValue(
+    return SetKind(TBitBtnKind(rtl::EnumValue(
         value, {"bkCustom", "bkOK", "bkCancel", "bkHelp", "bkYes", "bkNo", "bkClose", "bkAbort",
                 "bkRetry", "bkIgnore", "bkAll"})));
   // The picture and how it sits next to the caption.
-  if (detail::InList(name, {"Glyph.", "NumGlyphs", "Layout", "Margin", "Spacing"})) return;
+  if (rtl::InList(name, {"Glyph.", "NumGlyphs", "Layout", "Margin", "Spacing"})) return;
   TButton::SetProperty(name, value);
 }
 

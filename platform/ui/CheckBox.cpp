@@ -1,10 +1,10 @@
 #include "ui/CheckBox.h"
 
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TCustomCheckBox::TCustomCheckBox(rtl::TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
@@ -39,16 +39,16 @@ void TCustomCheckBox::KeyPress(char32_t& key) {
 void TCustomCheckBox::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (Is(name, "Checked")) return SetChecked(value.AsBool());
   if (Is(name, "State"))
-    return SetState(TCheckBoxState(detail::EnumValue(value, {"cbUnchecked", "cbChecked", "cbGrayed"})));
+    return SetState(TCheckBoxState(rtl::EnumValue(value, {"cbUnchecked", "cbChecked", "cbGrayed"})));
   if (Is(name, "AllowGrayed")) {
     AllowGrayed = value.AsBool();
     return;
   }
   if (Is(name, "Alignment")) {
-    alignment_ = TAlignment(detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"}));
+    alignment_ = TAlignment(rtl::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"}));
     return Changed("Alignment");
   }
-  if (detail::InList(name, {"WordWrap", "ParentBackground"})) return;
+  if (rtl::InList(name, {"WordWrap", "ParentBackground"})) return;
   TWinControl::SetProperty(name, value);
 }
 

@@ -1,12 +1,12 @@
 #include "ui/ComboBox.h"
 
+#include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
-#include "ui/detail/Props.h"
 #include "ui/detail/Utf8.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TCustomComboBox::TCustomComboBox(rtl::TComponent* owner)
     : TWinControl(owner), items_([this] { ItemsChanged(); }) {
@@ -126,7 +126,7 @@ void TCustomComboBox::SetProperty(const std::string& name, const rtl::TPropValue
     return SetItemIndex(storedItemIndex_);
   }
   if (Is(name, "Style"))
-    return SetStyle(TComboBoxStyle(detail::EnumValue(
+    return SetStyle(TComboBoxStyle(rtl::EnumValue(
         value, {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"})));
   if (Is(name, "DropDownCount")) return SetDropDownCount(int(value.AsInt()));
   if (Is(name, "MaxLength")) {
@@ -135,7 +135,7 @@ void TCustomComboBox::SetProperty(const std::string& name, const rtl::TPropValue
   }
   if (Is(name, "Sorted")) return SetSorted(value.AsBool());
   if (Is(name, "Text")) return StoreText(value.AsText());
-  if (detail::InList(name, {"ItemHeight", "AutoComplete", "AutoDropDown", "AutoCloseUp",
+  if (rtl::InList(name, {"ItemHeight", "AutoComplete", "AutoDropDown", "AutoCloseUp",
                             "CharCase", "BevelInner", "BevelOuter", "BevelKind", "BevelEdges",
                             "TextHint"}))
     return;
@@ -155,7 +155,7 @@ void TCustomComboBox::SetEvent(const std::string& eventName, const std::any& han
                                     {"OnCloseUp", &TCustomComboBox::OnCloseUp}};
   for (const auto& n : notifies)
     if (Is(eventName, n.name)) {
-      this->*n.member = detail::Handler<TNotifyEvent>(handler, eventName);
+      this->*n.member = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
       return;
     }
   TWinControl::SetEvent(eventName, handler);

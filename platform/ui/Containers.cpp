@@ -1,10 +1,10 @@
 #include "ui/Containers.h"
 
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 namespace {
 constexpr std::initializer_list<const char*> kBevels = {"bvNone", "bvLowered", "bvRaised", "bvSpace"};
@@ -14,18 +14,18 @@ TPanel::TPanel(rtl::TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 18
 
 void TPanel::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (Is(name, "BevelInner")) {
-    bevelInner_ = TPanelBevel(detail::EnumValue(value, kBevels));
+    bevelInner_ = TPanelBevel(rtl::EnumValue(value, kBevels));
     return Changed("BevelInner");
   }
   if (Is(name, "BevelOuter")) {
-    bevelOuter_ = TPanelBevel(detail::EnumValue(value, kBevels));
+    bevelOuter_ = TPanelBevel(rtl::EnumValue(value, kBevels));
     return Changed("BevelOuter");
   }
   if (Is(name, "Alignment")) {
-    alignment_ = TAlignment(detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"}));
+    alignment_ = TAlignment(rtl::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"}));
     return Changed("Alignment");
   }
-  if (detail::InList(name, {"BevelWidth", "BevelKind", "BorderWidth", "BorderStyle",
+  if (rtl::InList(name, {"BevelWidth", "BevelKind", "BorderWidth", "BorderStyle",
                             "FullRepaint", "Locked", "ParentBackground", "AutoSize",
                             "VerticalAlignment", "ShowCaption"}))
     return;
@@ -35,7 +35,7 @@ void TPanel::SetProperty(const std::string& name, const rtl::TPropValue& value) 
 TGroupBox::TGroupBox(rtl::TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 185, 105); }
 
 void TGroupBox::SetProperty(const std::string& name, const rtl::TPropValue& value) {
-  if (detail::InList(name, {"ParentBackground"})) return;
+  if (rtl::InList(name, {"ParentBackground"})) return;
   TWinControl::SetProperty(name, value);
 }
 
@@ -45,7 +45,7 @@ TScrollBox::TScrollBox(rtl::TComponent* owner) : TWinControl(owner) {
 }
 
 void TScrollBox::SetProperty(const std::string& name, const rtl::TPropValue& value) {
-  if (detail::InList(name, {"HorzScrollBar.", "VertScrollBar.", "AutoScroll", "BorderStyle",
+  if (rtl::InList(name, {"HorzScrollBar.", "VertScrollBar.", "AutoScroll", "BorderStyle",
                             "BevelInner", "BevelOuter", "BevelKind", "ParentBackground", "AutoSize"}))
     return;
   TWinControl::SetProperty(name, value);
@@ -55,12 +55,12 @@ TBevel::TBevel(rtl::TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0
 
 void TBevel::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (Is(name, "Shape")) {
-    shape_ = TBevelShape(detail::EnumValue(
+    shape_ = TBevelShape(rtl::EnumValue(
         value, {"bsBox", "bsFrame", "bsTopLine", "bsBottomLine", "bsLeftLine", "bsRightLine", "bsSpacer"}));
     return Changed("Shape");
   }
   if (Is(name, "Style")) {
-    style_ = TBevelStyle(detail::EnumValue(value, {"bsLowered", "bsRaised"}));
+    style_ = TBevelStyle(rtl::EnumValue(value, {"bsLowered", "bsRaised"}));
     return Changed("Style");
   }
   TGraphicControl::SetProperty(name, value);

@@ -1,14 +1,14 @@
 #include "ui/Control.h"
 
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/Form.h"
 #include "ui/Menus.h"
 #include "ui/WinControl.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TControl::TControl(rtl::TComponent* owner) : rtl::TComponent(owner) {}
 
@@ -189,7 +189,7 @@ void TControl::SetProperty(const std::string& name, const rtl::TPropValue& value
   if (Is(name, "Caption") || Is(name, "Text")) return SetText(value.AsText());
   if (Is(name, "Enabled")) return SetEnabled(value.AsBool());
   if (Is(name, "Visible")) return SetVisible(value.AsBool());
-  if (Is(name, "Color")) return SetColor(detail::ColorValue(value));
+  if (Is(name, "Color")) return SetColor(ColorValue(value));
   if (Is(name, "Hint")) return SetHint(value.AsText());
   if (Is(name, "ShowHint")) return SetShowHint(value.AsBool());
   if (Is(name, "Tag")) {
@@ -197,7 +197,7 @@ void TControl::SetProperty(const std::string& name, const rtl::TPropValue& value
     return;
   }
   if (Is(name, "Align"))
-    return SetAlign(TAlign(detail::EnumValue(
+    return SetAlign(TAlign(rtl::EnumValue(
         value, {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"})));
   if (Is(name, "ParentFont")) return SetParentFont(value.AsBool());
   if (name.size() > 5 && rtl::SameName(name.substr(0, 5), "Font.")) {
@@ -206,7 +206,7 @@ void TControl::SetProperty(const std::string& name, const rtl::TPropValue& value
     if (Is(part, "Name")) f.Name = value.AsText();
     else if (Is(part, "Height")) f.Height = int(value.AsInt());
     else if (Is(part, "Size")) f.SetSize(int(value.AsInt()));
-    else if (Is(part, "Color")) f.Color = detail::ColorValue(value);
+    else if (Is(part, "Color")) f.Color = ColorValue(value);
     else if (Is(part, "Style")) {
       f.Bold = f.Italic = f.Underline = f.StrikeOut = false;
       for (const std::string& s : value.set) {
@@ -221,7 +221,7 @@ void TControl::SetProperty(const std::string& name, const rtl::TPropValue& value
     return SetFont(f);
   }
   // Looks only: anchoring, design-time extents, help and drag settings.
-  if (detail::InList(name, {"ParentColor", "ParentShowHint",
+  if (rtl::InList(name, {"ParentColor", "ParentShowHint",
                             "ParentBiDiMode", "ParentCtl3D", "Ctl3D", "Anchors", "Constraints.",
                             "Cursor", "DragCursor", "DragKind", "DragMode", "BiDiMode",
                             "HelpContext", "HelpType", "HelpKeyword", "Margins.",
@@ -232,19 +232,19 @@ void TControl::SetProperty(const std::string& name, const rtl::TPropValue& value
 
 void TControl::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnClick")) {
-    OnClick = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnClick = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnDblClick")) {
-    OnDblClick = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnDblClick = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnMouseDown")) {
-    OnMouseDown = detail::Handler<TMouseEvent>(handler, eventName);
+    OnMouseDown = rtl::HandlerAs<TMouseEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnMouseUp")) {
-    OnMouseUp = detail::Handler<TMouseEvent>(handler, eventName);
+    OnMouseUp = rtl::HandlerAs<TMouseEvent>(handler, eventName);
     return;
   }
   rtl::TComponent::SetEvent(eventName, handler);
@@ -252,8 +252,7 @@ void TControl::SetEvent(const std::string& eventName, const std::any& handler) {
 
 void TControl::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "PopupMenu")) {
-    auto* menu = dynamic_cast<TPopupMenu*>(target);
-    if (target && !menu) throw rtl::Exception(target->Name() + " is not a popup menu");
+    auto* menu = rtl::ReferenceAs<TPopupMenu>(target, "is not a popup menu");
     return SetPopupMenu(menu);
   }
   rtl::TComponent::SetReference(name, target);

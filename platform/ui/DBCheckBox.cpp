@@ -1,12 +1,12 @@
 #include "ui/DBCheckBox.h"
 
 #include "db/Field.h"
+#include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "db/DataSet.h"
 #include "db/Field.h"
 #include "rtl/FormatSettings.h"
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 namespace {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "rtl/Exceptions.h"
 #include "db/DataSet.h"
 #include "db/Field.h"
-#include "ui/detail/Props.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/detail/Utf8.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TDBGrid::TDBGrid(rtl::TComponent* owner) : TWinControl(owner) {
   InitColor(clWindow);
@@ -256,7 +256,7 @@ void TDBGrid::SetProperty(const std::string& name, const rtl::TPropValue& value)
     }
     return SetOptions(options);
   }
-  if (detail::InList(name, {"TitleFont.", "FixedColor", "DefaultDrawing", "BorderStyle",
+  if (rtl::InList(name, {"TitleFont.", "FixedColor", "DefaultDrawing", "BorderStyle",
                             "DrawingStyle", "GradientEndColor", "GradientStartColor"}))
     return;
   TWinControl::SetProperty(name, value);
@@ -264,24 +264,24 @@ void TDBGrid::SetProperty(const std::string& name, const rtl::TPropValue& value)
 
 void TDBGrid::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnColEnter")) {
-    OnColEnter = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnColEnter = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnColExit")) {
-    OnColExit = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnColExit = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnEditButtonClick")) {
-    OnEditButtonClick = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnEditButtonClick = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   using TColumnEvent = std::function<void(rtl::TObject*, TColumn*)>;
   if (Is(eventName, "OnCellClick")) {
-    OnCellClick = detail::Handler<TColumnEvent>(handler, eventName);
+    OnCellClick = rtl::HandlerAs<TColumnEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnTitleClick")) {
-    OnTitleClick = detail::Handler<TColumnEvent>(handler, eventName);
+    OnTitleClick = rtl::HandlerAs<TColumnEvent>(handler, eventName);
     return;
   }
   TWinControl::SetEvent(eventName, handler);

@@ -5,13 +5,13 @@
 #include "db/DataSet.h"
 #include "db/Field.h"
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/DBGrid.h"
-#include "ui/detail/Props.h"
 #include "ui/detail/Utf8.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 // --- TColumnTitle ---------------------------------------------------------------------------
 
@@ -110,14 +110,14 @@ void TColumn::SetProperty(const std::string& name, const rtl::TPropValue& value)
   if (Is(name, "FieldName")) return SetFieldName(value.AsText());
   if (Is(name, "Title.Caption")) return title_.SetCaption(value.AsText());
   if (Is(name, "Title.Color")) {
-    title_.Color = detail::ColorValue(value);
+    title_.Color = ColorValue(value);
     return;
   }
   if (Is(name, "Title.Alignment")) {
-    title_.Alignment = TAlignment(detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"}));
+    title_.Alignment = TAlignment(rtl::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"}));
     return;
   }
-  if (Is(name, "Color")) return SetColor(detail::ColorValue(value));
+  if (Is(name, "Color")) return SetColor(ColorValue(value));
   if (Is(name, "ReadOnly")) return SetReadOnly(value.AsBool());
   if (Is(name, "PickList.Strings")) {
     pickList_.Clear();
@@ -125,18 +125,18 @@ void TColumn::SetProperty(const std::string& name, const rtl::TPropValue& value)
     return Changed();
   }
   if (Is(name, "ButtonStyle"))
-    return SetButtonStyle(TColumnButtonStyle(detail::EnumValue(value, {"cbsAuto", "cbsEllipsis", "cbsNone"})));
+    return SetButtonStyle(TColumnButtonStyle(rtl::EnumValue(value, {"cbsAuto", "cbsEllipsis", "cbsNone"})));
   if (Is(name, "Width")) return SetWidth(int(value.AsInt()));
   if (Is(name, "Visible")) return SetVisible(value.AsBool());
   if (Is(name, "Alignment")) {
-    SetAlignment(TAlignment(detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"})));
+    SetAlignment(TAlignment(rtl::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"})));
     return;
   }
   if (Is(name, "DropDownRows")) {
     DropDownRows = int(value.AsInt());
     return;
   }
-  if (detail::InList(name, {"Expanded", "Font.", "Title.Font.", "ImeMode", "ImeName", "PopupMenu"}))
+  if (rtl::InList(name, {"Expanded", "Font.", "Title.Font.", "ImeMode", "ImeName", "PopupMenu"}))
     return;
   throw rtl::Exception("Property " + name + " does not exist in TColumn");
 }

@@ -2,11 +2,11 @@
 
 #include "db/DataSet.h"
 #include "db/Field.h"
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TDBLookupComboBox::TDBLookupComboBox(rtl::TComponent* owner) : TWinControl(owner) {
   InitColor(clWindow);
@@ -137,7 +137,7 @@ void TDBLookupComboBox::SetProperty(const std::string& name, const rtl::TPropVal
     DropDownRows = int(value.AsInt());
     return;
   }
-  if (detail::InList(name, {"DropDownWidth", "DropDownAlign", "ListFieldIndex", "NullValueKey",
+  if (rtl::InList(name, {"DropDownWidth", "DropDownAlign", "ListFieldIndex", "NullValueKey",
                             "BevelInner", "BevelOuter", "BevelKind"}))
     return;
   TWinControl::SetProperty(name, value);
@@ -145,11 +145,11 @@ void TDBLookupComboBox::SetProperty(const std::string& name, const rtl::TPropVal
 
 void TDBLookupComboBox::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnCloseUp")) {
-    OnCloseUp = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnCloseUp = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnDropDown")) {
-    OnDropDown = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnDropDown = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   TWinControl::SetEvent(eventName, handler);

@@ -1,13 +1,13 @@
 #include "ui/DBNavigator.h"
 
-#include "rtl/Exceptions.h"
 #include "db/DataSet.h"
+#include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/Dialogs.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 namespace {
 const char* const kButtonNames[] = {"nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert",
@@ -116,17 +116,17 @@ void TDBNavigator::SetProperty(const std::string& name, const rtl::TPropValue& v
     Flat = value.AsBool();
     return Changed("Flat");
   }
-  if (detail::InList(name, {"Kind", "BevelInner", "BevelOuter", "BevelKind", "ParentBackground"})) return;
+  if (rtl::InList(name, {"Kind", "BevelInner", "BevelOuter", "BevelKind", "ParentBackground"})) return;
   TWinControl::SetProperty(name, value);
 }
 
 void TDBNavigator::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnClick")) {
-    OnClick = detail::Handler<TNavClickEvent>(handler, eventName);
+    OnClick = rtl::HandlerAs<TNavClickEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "BeforeAction")) {
-    BeforeAction = detail::Handler<TNavClickEvent>(handler, eventName);
+    BeforeAction = rtl::HandlerAs<TNavClickEvent>(handler, eventName);
     return;
   }
   TWinControl::SetEvent(eventName, handler);

@@ -1,11 +1,11 @@
 #include "ui/DBRadioGroup.h"
 
 #include "db/Field.h"
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TDBRadioGroup::TDBRadioGroup(rtl::TComponent* owner)
     : TCustomRadioGroup(owner), values_([this] { DataChange(); }) {

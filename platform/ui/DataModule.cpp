@@ -1,10 +1,10 @@
 #include "ui/DataModule.h"
 
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TDataModule::TDataModule(rtl::TComponent* owner) : rtl::TComponent(owner) {}
 
@@ -33,7 +33,7 @@ void TDataModule::SetProperty(const std::string& name, const rtl::TPropValue& va
     return;
   }
   // Where the designer placed it: no meaning at run time.
-  if (detail::InList(name, {"Left", "Top", "Height", "Width", "OldCreateOrder",
+  if (rtl::InList(name, {"Left", "Top", "Height", "Width", "OldCreateOrder",
                             "HorizontalOffset", "VerticalOffset", "PixelsPerInch", "TextHeight"}))
     return;
   rtl::TComponent::SetProperty(name, value);
@@ -41,11 +41,11 @@ void TDataModule::SetProperty(const std::string& name, const rtl::TPropValue& va
 
 void TDataModule::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnCreate")) {
-    OnCreate = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnCreate = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnDestroy")) {
-    OnDestroy = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnDestroy = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   rtl::TComponent::SetEvent(eventName, handler);

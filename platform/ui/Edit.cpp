@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
-#include "ui/detail/Props.h"
 #include "ui/detail/Utf8.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TCustomEdit::TCustomEdit(rtl::TComponent* owner) : TWinControl(owner) {
   InitColor(clWindow);
@@ -186,13 +186,13 @@ void TCustomEdit::SetProperty(const std::string& name, const rtl::TPropValue& va
   if (Is(name, "MaxLength")) return SetMaxLength(int(value.AsInt()));
   if (Is(name, "ReadOnly")) return SetReadOnly(value.AsBool());
   if (Is(name, "CharCase"))
-    return SetCharCase(TEditCharCase(detail::EnumValue(value, {"ecNormal", "ecUpperCase", "ecLowerCase"})));
+    return SetCharCase(TEditCharCase(rtl::EnumValue(value, {"ecNormal", "ecUpperCase", "ecLowerCase"})));
   if (Is(name, "PasswordChar")) {
     const std::string& s = value.AsText();
     std::u32string c = detail::Utf8Decode(s);
     return SetPasswordChar(c.empty() ? 0 : c[0]);
   }
-  if (detail::InList(name, {"AutoSelect", "AutoSize", "BorderStyle", "HideSelection",
+  if (rtl::InList(name, {"AutoSelect", "AutoSize", "BorderStyle", "HideSelection",
                             "OEMConvert", "BevelInner", "BevelOuter", "BevelKind", "BevelEdges",
                             "NumbersOnly", "TextHint", "Alignment"}))
     return;
@@ -201,7 +201,7 @@ void TCustomEdit::SetProperty(const std::string& name, const rtl::TPropValue& va
 
 void TCustomEdit::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnChange")) {
-    OnChange = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnChange = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   TWinControl::SetEvent(eventName, handler);

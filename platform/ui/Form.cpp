@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/Button.h"
 #include "ui/Menus.h"
 #include "ui/Screen.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TForm::TForm(rtl::TComponent* owner) : TWinControl(owner) {
   InitVisible(false);
@@ -257,12 +257,12 @@ void TForm::SetProperty(const std::string& name, const rtl::TPropValue& value) {
     return;
   }
   if (Is(name, "BorderStyle")) {
-    borderStyle_ = TFormBorderStyle(detail::EnumValue(
+    borderStyle_ = TFormBorderStyle(rtl::EnumValue(
         value, {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"}));
     return Changed("BorderStyle");
   }
   if (Is(name, "Position")) {
-    position_ = TPosition(detail::EnumValue(
+    position_ = TPosition(rtl::EnumValue(
         value, {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly",
                 "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"}));
     return Changed("Position");
@@ -270,7 +270,7 @@ void TForm::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   // A form shows when code shows it (Show, ShowModal), never by its stored Visible.
   if (Is(name, "Visible")) return;
   // Window decoration and design-time settings: looks only.
-  if (detail::InList(name, {"BorderIcons", "OldCreateOrder", "PixelsPerInch", "TextHeight",
+  if (rtl::InList(name, {"BorderIcons", "OldCreateOrder", "PixelsPerInch", "TextHeight",
                             "Scaled", "FormStyle", "WindowState", "Icon.", "AutoScroll",
                             "HorzScrollBar.", "VertScrollBar.", "AutoSize", "DefaultMonitor",
                             "PrintScale", "BorderWidth", "HelpFile",
@@ -289,15 +289,15 @@ void TForm::SetEvent(const std::string& eventName, const std::any& handler) {
                                     {"OnResize", &TForm::OnResize}};
   for (const auto& n : notifies)
     if (Is(eventName, n.name)) {
-      this->*n.member = detail::Handler<TNotifyEvent>(handler, eventName);
+      this->*n.member = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
       return;
     }
   if (Is(eventName, "OnClose")) {
-    OnClose = detail::Handler<TCloseEvent>(handler, eventName);
+    OnClose = rtl::HandlerAs<TCloseEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnCloseQuery")) {
-    OnCloseQuery = detail::Handler<TCloseQueryEvent>(handler, eventName);
+    OnCloseQuery = rtl::HandlerAs<TCloseQueryEvent>(handler, eventName);
     return;
   }
   TWinControl::SetEvent(eventName, handler);
@@ -305,14 +305,12 @@ void TForm::SetEvent(const std::string& eventName, const std::any& handler) {
 
 void TForm::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "ActiveControl")) {
-    auto* w = dynamic_cast<TWinControl*>(target);
-    if (target && !w) throw rtl::Exception(target->Name() + " cannot take the focus");
+    auto* w = rtl::ReferenceAs<TWinControl>(target, "cannot take the focus");
     initialControl_ = w;
     return;
   }
   if (Is(name, "Menu")) {
-    auto* m = dynamic_cast<TMainMenu*>(target);
-    if (target && !m) throw rtl::Exception(target->Name() + " is not a main menu");
+    auto* m = rtl::ReferenceAs<TMainMenu>(target, "is not a main menu");
     menu_ = m;
     return Changed("Menu");
   }

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "rtl/Classes.h"
+#include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
 
 namespace ui {
@@ -68,6 +69,16 @@ bool IdentToColor(const std::string& ident, TColor& color) {
       return true;
     }
   return false;
+}
+
+TColor ColorValue(const rtl::TPropValue& value) {
+  if (value.kind == rtl::TPropValue::Kind::Int) return static_cast<TColor>(value.i);
+  if (value.kind == rtl::TPropValue::Kind::Ident) {
+    TColor c = clNone;
+    if (IdentToColor(value.s, c)) return c;
+    throw rtl::Exception("Invalid color value " + value.s);
+  }
+  throw rtl::Exception("Invalid color value");
 }
 
 std::string ColorToString(TColor color) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "rtl/Classes.h"
+
 namespace ui {
 
 // A colour: 0x00BBGGRR for RGB values, or a system colour (high byte 0xFF, low byte the
@@ -70,6 +72,8 @@ constexpr TColor clDefault = 0x20000000;
 
 // The colour's identifier ("clSilver") to its value; false for an unknown name.
 bool IdentToColor(const std::string& ident, TColor& color);
+// A colour property's value, a number or a colour's identifier; raises for anything else.
+TColor ColorValue(const rtl::TPropValue& value);
 // The identifier of a named colour, or the number as decimal text.
 std::string ColorToString(TColor color);
 // Plain 0x00BBGGRR for drawing: system colours take the usual desktop values.

@@ -1,10 +1,10 @@
 #include "ui/Image.h"
 
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TImage::TImage(rtl::TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 105, 105); }
 
@@ -27,7 +27,7 @@ void TImage::SetProperty(const std::string& name, const rtl::TPropValue& value) 
     return Changed("Transparent");
   }
   // The stored picture is the design's artwork; the module never reads it.
-  if (detail::InList(name, {"Picture.", "AutoSize", "Proportional", "IncrementalDisplay"})) return;
+  if (rtl::InList(name, {"Picture.", "AutoSize", "Proportional", "IncrementalDisplay"})) return;
   TGraphicControl::SetProperty(name, value);
 }
 

@@ -1,11 +1,11 @@
 #include "ui/ImageList.h"
 
 #include "rtl/Exceptions.h"
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TImageList::TImageList(rtl::TComponent* owner) : rtl::TComponent(owner) {}
 
@@ -91,11 +91,11 @@ void TImageList::SetProperty(const std::string& name, const rtl::TPropValue& val
     return;
   }
   if (Is(name, "BkColor")) {
-    BkColor = detail::ColorValue(value);
+    BkColor = ColorValue(value);
     return;
   }
   // The designer's position and the stored artwork.
-  if (detail::InList(name, {"Left", "Top", "Bitmap", "BlendColor", "DrawingStyle", "ImageType",
+  if (rtl::InList(name, {"Left", "Top", "Bitmap", "BlendColor", "DrawingStyle", "ImageType",
                             "AllocBy", "ShareImages", "ColorDepth"}))
     return;
   rtl::TComponent::SetProperty(name, value);

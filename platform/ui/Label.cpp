@@ -1,12 +1,12 @@
 #include "ui/Label.h"
 
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/WinControl.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TLabel::TLabel(rtl::TComponent* owner) : TGraphicControl(owner) { SetBounds(0, 0, 65, 17); }
 
@@ -19,9 +19,9 @@ void TLabel::SetAlignment(TAlignment a) {
 void TLabel::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (Is(name, "Alignment"))
     return SetAlignment(TAlignment(
-        detail::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"})));
+        rtl::EnumValue(value, {"taLeftJustify", "taRightJustify", "taCenter"})));
   if (Is(name, "Layout")) {
-    layout_ = TTextLayout(detail::EnumValue(value, {"tlTop", "tlCenter", "tlBottom"}));
+    layout_ = TTextLayout(rtl::EnumValue(value, {"tlTop", "tlCenter", "tlBottom"}));
     return Changed("Layout");
   }
   if (Is(name, "WordWrap")) {
@@ -36,14 +36,13 @@ void TLabel::SetProperty(const std::string& name, const rtl::TPropValue& value) 
     transparent_ = value.AsBool();
     return Changed("Transparent");
   }
-  if (detail::InList(name, {"ShowAccelChar", "EllipsisPosition", "GlowSize"})) return;
+  if (rtl::InList(name, {"ShowAccelChar", "EllipsisPosition", "GlowSize"})) return;
   TGraphicControl::SetProperty(name, value);
 }
 
 void TLabel::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "FocusControl")) {
-    auto* w = dynamic_cast<TWinControl*>(target);
-    if (target && !w) throw rtl::Exception(target->Name() + " cannot take the focus");
+    auto* w = rtl::ReferenceAs<TWinControl>(target, "cannot take the focus");
     focusControl_ = w;
     return;
   }

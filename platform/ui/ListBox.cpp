@@ -1,10 +1,10 @@
 #include "ui/ListBox.h"
 
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TListBox::TListBox(rtl::TComponent* owner)
     : TWinControl(owner), items_([this] {
@@ -36,7 +36,7 @@ void TListBox::SetProperty(const std::string& name, const rtl::TPropValue& value
     storedItemIndex_ = int(value.AsInt());
     return SetItemIndex(storedItemIndex_);
   }
-  if (detail::InList(name, {"ItemHeight", "IntegralHeight", "Columns", "BorderStyle", "Style",
+  if (rtl::InList(name, {"ItemHeight", "IntegralHeight", "Columns", "BorderStyle", "Style",
                             "MultiSelect", "ExtendedSelect", "BevelInner", "BevelOuter",
                             "BevelKind", "TabWidth", "AutoComplete"}))
     return;

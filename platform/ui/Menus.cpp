@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "rtl/Exceptions.h"
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 // --- TMenuItem ------------------------------------------------------------------------------
 
@@ -106,13 +106,13 @@ void TMenuItem::SetProperty(const std::string& name, const rtl::TPropValue& valu
     AutoCheck = value.AsBool();
     return;
   }
-  if (detail::InList(name, {"Bitmap.", "Default", "Break", "HelpContext", "SubMenuImages"})) return;
+  if (rtl::InList(name, {"Bitmap.", "Default", "Break", "HelpContext", "SubMenuImages"})) return;
   rtl::TComponent::SetProperty(name, value);
 }
 
 void TMenuItem::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnClick")) {
-    OnClick = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnClick = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   rtl::TComponent::SetEvent(eventName, handler);
@@ -141,7 +141,7 @@ bool TMenu::InheritsFrom(const std::string& className) const {
 }
 
 void TMenu::SetProperty(const std::string& name, const rtl::TPropValue& value) {
-  if (detail::InList(name, {"Left", "Top", "AutoHotkeys", "AutoLineReduction", "OwnerDraw",
+  if (rtl::InList(name, {"Left", "Top", "AutoHotkeys", "AutoLineReduction", "OwnerDraw",
                             "BiDiMode", "ParentBiDiMode", "AutoMerge"}))
     return;
   rtl::TComponent::SetProperty(name, value);
@@ -169,13 +169,13 @@ void TPopupMenu::SetProperty(const std::string& name, const rtl::TPropValue& val
     AutoPopup = value.AsBool();
     return;
   }
-  if (detail::InList(name, {"Alignment", "TrackButton", "MenuAnimation"})) return;
+  if (rtl::InList(name, {"Alignment", "TrackButton", "MenuAnimation"})) return;
   TMenu::SetProperty(name, value);
 }
 
 void TPopupMenu::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnPopup")) {
-    OnPopup = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnPopup = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   TMenu::SetEvent(eventName, handler);

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "rtl/Properties.h"
 #include "ui/Form.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 // --- TTabSheet ------------------------------------------------------------------------------
 
@@ -67,17 +67,17 @@ void TTabSheet::SetProperty(const std::string& name, const rtl::TPropValue& valu
     ImageIndex = int(value.AsInt());
     return Changed("ImageIndex");
   }
-  if (detail::InList(name, {"Highlighted", "ParentBackground", "BorderWidth"})) return;
+  if (rtl::InList(name, {"Highlighted", "ParentBackground", "BorderWidth"})) return;
   TWinControl::SetProperty(name, value);
 }
 
 void TTabSheet::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnShow")) {
-    OnShow = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnShow = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnHide")) {
-    OnHide = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnHide = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   TWinControl::SetEvent(eventName, handler);
@@ -174,7 +174,7 @@ void TPageControl::ClickTab(TTabSheet* page) {
 
 void TPageControl::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (Is(name, "ActivePageIndex") || Is(name, "TabIndex")) return SetActivePageIndex(int(value.AsInt()));
-  if (detail::InList(name, {"MultiLine", "TabPosition", "Style", "HotTrack", "TabHeight",
+  if (rtl::InList(name, {"MultiLine", "TabPosition", "Style", "HotTrack", "TabHeight",
                             "TabWidth", "OwnerDraw", "RaggedRight", "ScrollOpposite"}))
     return;
   TWinControl::SetProperty(name, value);
@@ -182,11 +182,11 @@ void TPageControl::SetProperty(const std::string& name, const rtl::TPropValue& v
 
 void TPageControl::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnChange")) {
-    OnChange = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnChange = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnChanging")) {
-    OnChanging = detail::Handler<TTabChangingEvent>(handler, eventName);
+    OnChanging = rtl::HandlerAs<TTabChangingEvent>(handler, eventName);
     return;
   }
   TWinControl::SetEvent(eventName, handler);
@@ -194,8 +194,7 @@ void TPageControl::SetEvent(const std::string& eventName, const std::any& handle
 
 void TPageControl::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "ActivePage")) {
-    auto* page = dynamic_cast<TTabSheet*>(target);
-    if (target && !page) throw rtl::Exception(target->Name() + " is not a tab sheet");
+    auto* page = rtl::ReferenceAs<TTabSheet>(target, "is not a tab sheet");
     return SetActivePage(page);
   }
   // The tabs' pictures: looks only.

@@ -1,7 +1,7 @@
 #include "ui/PrinterSetupDialog.h"
 
+#include "rtl/Properties.h"
 #include "ui/Application.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
@@ -15,7 +15,7 @@ bool TPrinterSetupDialog::Execute() {
 }
 
 void TPrinterSetupDialog::SetProperty(const std::string& name, const rtl::TPropValue& value) {
-  if (detail::InList(name, {"Left", "Top", "Ctl3D", "HelpContext"})) return;
+  if (rtl::InList(name, {"Left", "Top", "Ctl3D", "HelpContext"})) return;
   rtl::TComponent::SetProperty(name, value);
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "ui/detail/Props.h"
+#include "rtl/Properties.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TCustomRadioGroup::TCustomRadioGroup(rtl::TComponent* owner)
     : TWinControl(owner), items_([this] { ItemsChanged(); }) {
@@ -52,7 +52,7 @@ void TCustomRadioGroup::SetProperty(const std::string& name, const rtl::TPropVal
     return;
   }
   if (Is(name, "Columns")) return SetColumns(int(value.AsInt()));
-  if (detail::InList(name, {"ParentBackground", "WordWrap"})) return;
+  if (rtl::InList(name, {"ParentBackground", "WordWrap"})) return;
   TWinControl::SetProperty(name, value);
 }
 

@@ -26,47 +26,38 @@
 #include "ui/TreeView.h"
 
 namespace ui {
-namespace {
-
-template <class T>
-void Register(const char* name) {
-  rtl::RegisterClass(name, [](rtl::TComponent* owner) -> rtl::TComponent* { return new T(owner); });
-}
-
-}  // namespace
-
 void RegisterClasses() {
   static const bool done = [] {
-    Register<TForm>("TForm");
-    Register<TDataModule>("TDataModule");
-    Register<TPanel>("TPanel");
-    Register<TGroupBox>("TGroupBox");
-    Register<TScrollBox>("TScrollBox");
-    Register<TBevel>("TBevel");
-    Register<TLabel>("TLabel");
-    Register<TEdit>("TEdit");
-    Register<TButton>("TButton");
-    Register<TBitBtn>("TBitBtn");
-    Register<TSpeedButton>("TSpeedButton");
-    Register<TCheckBox>("TCheckBox");
-    Register<TRadioGroup>("TRadioGroup");
-    Register<TComboBox>("TComboBox");
-    Register<TListBox>("TListBox");
-    Register<TPageControl>("TPageControl");
-    Register<TTabSheet>("TTabSheet");
-    Register<TTreeView>("TTreeView");
-    Register<TImage>("TImage");
-    Register<TImageList>("TImageList");
-    Register<TMainMenu>("TMainMenu");
-    Register<TPopupMenu>("TPopupMenu");
-    Register<TMenuItem>("TMenuItem");
-    Register<TDBEdit>("TDBEdit");
-    Register<TDBCheckBox>("TDBCheckBox");
-    Register<TDBRadioGroup>("TDBRadioGroup");
-    Register<TDBLookupComboBox>("TDBLookupComboBox");
-    Register<TDBGrid>("TDBGrid");
-    Register<TDBNavigator>("TDBNavigator");
-    Register<TPrinterSetupDialog>("TPrinterSetupDialog");
+    rtl::RegisterComponentClass<TForm>("TForm");
+    rtl::RegisterComponentClass<TDataModule>("TDataModule");
+    rtl::RegisterComponentClass<TPanel>("TPanel");
+    rtl::RegisterComponentClass<TGroupBox>("TGroupBox");
+    rtl::RegisterComponentClass<TScrollBox>("TScrollBox");
+    rtl::RegisterComponentClass<TBevel>("TBevel");
+    rtl::RegisterComponentClass<TLabel>("TLabel");
+    rtl::RegisterComponentClass<TEdit>("TEdit");
+    rtl::RegisterComponentClass<TButton>("TButton");
+    rtl::RegisterComponentClass<TBitBtn>("TBitBtn");
+    rtl::RegisterComponentClass<TSpeedButton>("TSpeedButton");
+    rtl::RegisterComponentClass<TCheckBox>("TCheckBox");
+    rtl::RegisterComponentClass<TRadioGroup>("TRadioGroup");
+    rtl::RegisterComponentClass<TComboBox>("TComboBox");
+    rtl::RegisterComponentClass<TListBox>("TListBox");
+    rtl::RegisterComponentClass<TPageControl>("TPageControl");
+    rtl::RegisterComponentClass<TTabSheet>("TTabSheet");
+    rtl::RegisterComponentClass<TTreeView>("TTreeView");
+    rtl::RegisterComponentClass<TImage>("TImage");
+    rtl::RegisterComponentClass<TImageList>("TImageList");
+    rtl::RegisterComponentClass<TMainMenu>("TMainMenu");
+    rtl::RegisterComponentClass<TPopupMenu>("TPopupMenu");
+    rtl::RegisterComponentClass<TMenuItem>("TMenuItem");
+    rtl::RegisterComponentClass<TDBEdit>("TDBEdit");
+    rtl::RegisterComponentClass<TDBCheckBox>("TDBCheckBox");
+    rtl::RegisterComponentClass<TDBRadioGroup>("TDBRadioGroup");
+    rtl::RegisterComponentClass<TDBLookupComboBox>("TDBLookupComboBox");
+    rtl::RegisterComponentClass<TDBGrid>("TDBGrid");
+    rtl::RegisterComponentClass<TDBNavigator>("TDBNavigator");
+    rtl::RegisterComponentClass<TPrinterSetupDialog>("TPrinterSetupDialog");
     return true;
   }();
   (void)done;

@@ -1,11 +1,11 @@
 #include "ui/SpeedButton.h"
 
+#include "rtl/Properties.h"
 #include "ui/WinControl.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TSpeedButton::TSpeedButton(rtl::TComponent* owner) : TGraphicControl(owner) {
   SetBounds(0, 0, 23, 22);
@@ -47,7 +47,7 @@ void TSpeedButton::SetProperty(const std::string& name, const rtl::TPropValue& v
     AllowAllUp = value.AsBool();
     return;
   }
-  if (detail::InList(name, {"Glyph.", "NumGlyphs", "Layout", "Margin", "Spacing", "Transparent",
+  if (rtl::InList(name, {"Glyph.", "NumGlyphs", "Layout", "Margin", "Spacing", "Transparent",
                             "Images", "ImageIndex"}))
     return;
   TGraphicControl::SetProperty(name, value);

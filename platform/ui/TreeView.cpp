@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 #include "ui/ImageList.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 // --- TTreeNode ------------------------------------------------------------------------------
 
@@ -250,7 +250,7 @@ void TTreeView::SetProperty(const std::string& name, const rtl::TPropValue& valu
     HideSelection = value.AsBool();
     return;
   }
-  if (detail::InList(name, {"ShowButtons", "ShowLines", "ShowRoot", "RowSelect", "AutoExpand",
+  if (rtl::InList(name, {"ShowButtons", "ShowLines", "ShowRoot", "RowSelect", "AutoExpand",
                             "SortType", "HotTrack", "BorderStyle", "ToolTips", "RightClickSelect",
                             "ChangeDelay", "MultiSelect", "MultiSelectStyle", "Items.Data",
                             "Items.NodeData", "BevelInner", "BevelOuter", "BevelKind"}))
@@ -260,11 +260,11 @@ void TTreeView::SetProperty(const std::string& name, const rtl::TPropValue& valu
 
 void TTreeView::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnChange")) {
-    OnChange = detail::Handler<TTVChangedEvent>(handler, eventName);
+    OnChange = rtl::HandlerAs<TTVChangedEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnChanging")) {
-    OnChanging = detail::Handler<TTVChangingEvent>(handler, eventName);
+    OnChanging = rtl::HandlerAs<TTVChangingEvent>(handler, eventName);
     return;
   }
   TWinControl::SetEvent(eventName, handler);
@@ -272,8 +272,7 @@ void TTreeView::SetEvent(const std::string& eventName, const std::any& handler) 
 
 void TTreeView::SetReference(const std::string& name, rtl::TComponent* target) {
   if (Is(name, "Images")) {
-    auto* list = dynamic_cast<TImageList*>(target);
-    if (target && !list) throw rtl::Exception(target->Name() + " is not an image list");
+    auto* list = rtl::ReferenceAs<TImageList>(target, "is not an image list");
     return SetImages(list);
   }
   if (Is(name, "StateImages")) return;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "rtl/Properties.h"
 #include "ui/FocusManager.h"
 #include "ui/Form.h"
-#include "ui/detail/Props.h"
 
 namespace ui {
 
-using detail::Is;
+using rtl::Is;
 
 TWinControl::TWinControl(rtl::TComponent* owner) : TControl(owner) {}
 
@@ -147,7 +147,7 @@ void TWinControl::SetProperty(const std::string& name, const rtl::TPropValue& va
     return;
   }
   if (Is(name, "TabStop")) return SetTabStop(value.AsBool());
-  if (detail::InList(name, {"DoubleBuffered", "ParentDoubleBuffered", "UseDockManager",
+  if (rtl::InList(name, {"DoubleBuffered", "ParentDoubleBuffered", "UseDockManager",
                             "DockSite", "ImeMode", "ImeName", "Padding."}))
     return;
   TControl::SetProperty(name, value);
@@ -155,23 +155,23 @@ void TWinControl::SetProperty(const std::string& name, const rtl::TPropValue& va
 
 void TWinControl::SetEvent(const std::string& eventName, const std::any& handler) {
   if (Is(eventName, "OnEnter")) {
-    OnEnter = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnEnter = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnExit")) {
-    OnExit = detail::Handler<TNotifyEvent>(handler, eventName);
+    OnExit = rtl::HandlerAs<TNotifyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnKeyPress")) {
-    OnKeyPress = detail::Handler<TKeyPressEvent>(handler, eventName);
+    OnKeyPress = rtl::HandlerAs<TKeyPressEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnKeyDown")) {
-    OnKeyDown = detail::Handler<TKeyEvent>(handler, eventName);
+    OnKeyDown = rtl::HandlerAs<TKeyEvent>(handler, eventName);
     return;
   }
   if (Is(eventName, "OnKeyUp")) {
-    OnKeyUp = detail::Handler<TKeyEvent>(handler, eventName);
+    OnKeyUp = rtl::HandlerAs<TKeyEvent>(handler, eventName);
     return;
   }
   TControl::SetEvent(eventName, handler);

@@ -34,7 +34,6 @@
 
 namespace {
 
-const char* const kAndina = "INDUSTRIAS ANDINAS DEL VALLE S.A.";
 const char* const kCafetera = "COOPERATIVA CAFETERA DEL SUR";
 const char* const kProblemas = "Problemas Abriendo Consultas En Base de Datos!!.\r";
 
@@ -276,7 +275,9 @@ TEST_F(CompanyChangeTest, TheUsersRightsShowAndEnableTheConceptTabs) {
     for (ui::TTabSheet* tab : Tabs(form))
       if (tab->TabVisible()) enabled.push_back(Habilitados(tab));
     EXPECT_EQ(enabled, c.enabled);
-    if (c.active) EXPECT_EQ(form.PgCConceptos->ActivePage(), form.*c.active);
+    if (c.active) {
+      EXPECT_EQ(form.PgCConceptos->ActivePage(), form.*c.active);
+    }
     DescargarModulo();
   }
 }

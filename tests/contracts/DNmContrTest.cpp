@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,16 @@ namespace dnmtest {
 namespace {
 
 using db::TFieldType;
+
+// The lines of a data file beside this test, without its blank and '#' lines.
+std::vector<std::string> ExpectedLines(const std::string& name) {
+  std::ifstream in(std::string(ZN_SOURCE_DIR) + "/tests/contracts/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  return lines;
+}
 
 std::string TypeCode(const db::TField& f) {
   switch (f.DataType()) {
@@ -111,92 +122,7 @@ TEST_F(ContractDataModuleTest, StoredDatasetsInOrderOnTheFormsConnectionAndAllCl
 }
 
 TEST_F(ContractDataModuleTest, ContractRowFieldsInOrderWithTypesLabelsAndLookups) {
-  const std::vector<std::string> expected = {
-      "cod_empr s key 'Código Empresa'",
-      "cod_empl f key 'Identificación'",
-      "nro_cont S12 key 'Nro. Contrato'",
-      "tip_cont S1 'Tipo Contrato'",
-      "tip_remu S1 'Remuneración'",
-      "por_remu f '% Remuneración'",
-      "man_turn S1 'Turnos'",
-      "rot_turn S1 'Rotacion Turnos'",
-      "cod_turn s 'Codigo Turno'",
-      "cod_gtur s 'Grupo Turno'",
-      "tip_sala S1 'Tipo Salario'",
-      "fec_cont d 'Fecha Contrato'",
-      "fec_ingr d 'Fecha Inicio'",
-      "fec_venc d 'Fecha Vencimiento'",
-      "tip_rete S1 'Tipo Retención'",
-      "ind_sind S1 'Indicador Sindicato'",
-      "cod_carg S6 'Cargo'",
-      "cod_esca S5 'Estado Funcionario'",
-      "cod_cenp s 'Centro de Trabajo'",
-      "cod_ccos s 'Centro de Costo'",
-      "for_pago S1 'Forma de Pago'",
-      "mar_tarj S1 'Días Parciales'",
-      "ind_acti S1 'Indicador Actividad'",
-      "fec_nomb d 'Fecha Nombramiento'",
-      "res_nomb S10 'Resolución Nombramiento'",
-      "fec_pose d 'Fecha Posesión'",
-      "res_pose S10 'Resolución de Posesión'",
-      "cod_mdej S5 'Código Retiro'",
-      "res_deja S10 'Resolución Retiro'",
-      "fec_reso d 'Fecha Resolución'",
-      "fec_deja d 'Fecha Novedad'",
-      "cod_tnom s 'Clase de Nomina'",
-      "cod_gpro s 'Grupo de Prototipos'",
-      "tip_pens S1 'Tipo Pension'",
-      "reg_cesa S1 'Regimen Cesantias'",
-      "fec_cesa d 'Fecha Cesantias'",
-      "fec_vaca d 'Fecha Vacaciones'",
-      "fec_anti d 'Fecha Antiguedad'",
-      "sue_basi f money 'Sueldo Básico'",
-      "fec_suel d 'Fecha Sueldo'",
-      "sue_ante f money 'Sueldo Anterior'",
-      "con_fij1 f money 'Concepto Fijo 1'",
-      "fec_fij1 d 'Fecha Concepto Fijo 1'",
-      "ant_fij1 f money ' Concepto Fijo 1 Anterior'",
-      "con_fij2 f money 'Concepto Fijo 2'",
-      "fec_fij2 d 'Fecha Concepto Fijo 2'",
-      "ant_fij2 f money ' Concepto Fijo 2 Anterior'",
-      "con_fij3 f money 'Concepto Fijo 3'",
-      "fec_fij3 d 'Fecha Concepto Fijo 3'",
-      "ant_fij3 f money ' Concepto Fijo 3 Anterior'",
-      "cod_arbo s 'Arbol'",
-      "ide_arbo S2 'Aplicacion de Arbol'",
-      "cod_niv1 i 'Nivel 1'",
-      "cod_niv2 i 'Nivel 2'",
-      "cod_niv3 i 'Nivel 3'",
-      "cod_niv4 i 'Nivel 4'",
-      "cod_niv5 i 'Nivel 5'",
-      "cod_niv6 i 'Nivel 6'",
-      "cod_niv7 i 'Nivel 7'",
-      "rmt_nive i 'Identificador de Arbol'",
-      "obs_erva S120 'Observaciones'",
-      "act_usua S8 'Usuario'",
-      "act_hora d 'Fecha'",
-      "act_esta S1 'Operación'",
-      "pen_tipo s 'Tipo de Cotizante/Pensión'",
-      "cod_pens s 'Tipo Pensionado'",
-      "pen_comp C1 'Pensión Compartida'",
-      "est_pens C1 'Estado Pensión'",
-      "csr_pamp s 'Causal de la suspensión o rectivación del pago de la mesada pensional'",
-      "POR_RUAF f '% Invalidez'",
-      "MOD_PENS s 'Modalidad de Pensión'",
-      "REG_SALA C1 'REG_SALA'",
-      "DtfNmbEmpresa S15 lookup CdsGnEmpre.COD_EMPR=cod_empr>INI_EMPR 'Nombre Empresa'",
-      "DtfNomEmpl S26 calculated 'Nombres'",
-      "DtfApeEmpl S26 calculated 'Apellidos'",
-      "DtfCodInte S10 calculated 'Código Interno'",
-      "DtfNomTurno S50 lookup QryNmTurno.cod_turn=cod_turn>nom_turn 'Nombre Turno'",
-      "DtfEstCarg S50 calculated 'Descripción Estado Cargo'",
-      "DtfNmbCarg S50 calculated 'Descripción Cargo'",
-      "DtfNmbCosto S45 calculated 'Nombre Centro Costo'",
-      "DtfNmbCenp S50 calculated 'Nombre Centro Trabajo'",
-      "DtfMotDeja S40 calculated 'Motivo Movimiento'",
-      "DtfTipNomi S50 calculated 'Descricpción Clase Nómina'",
-      "DtfNomGrupo S50 calculated 'Descripción Grupo Turnos'",
-  };
+  const std::vector<std::string> expected = ExpectedLines("DNmContrFields.txt");
   std::vector<std::string> actual;
   db::SClientDataSet* q = DtmNmContr->QryNmContr;
   for (int i = 0; i < q->FieldCount(); ++i) actual.push_back(Describe(*q->Fields(i)));

@@ -38,32 +38,11 @@
 
 namespace {
 
-constexpr double kEmpleado = 10015840;
-
 class EditStateTest : public LoadedModuleTest {
  protected:
-  // Loaded and shown for company 1, its pensioners queried and kEmpleado's contract current.
-  TFrmNmPvinc& MostrarContratos() {
-    Cargar();
-    TFrmNmPvinc& form = *FrmNmPvinc;
-    form.Show();
-    user.Choose(form.cmbEmpresa, "INDUSTRIAS ANDINAS DEL VALLE S.A.");
-    script.Dialog("FrmZQDBQbe", [](ui::TForm& dialog) {
-      ui::TUser u;
-      u.TypeText(dynamic_cast<ctl::TFrmZQDBQbe&>(dialog).EditOf("ind_acti"), "P");
-      u.Click(dynamic_cast<ui::TControl*>(dialog.FindComponent("BtnAceptar")));
-    });
-    user.Click(form.DBQbe1);
-    EXPECT_TRUE(Contratos().Active()) << script.Trace();
-    EXPECT_TRUE(Contratos().Locate("cod_empl", rtl::Variant(kEmpleado)));
-    script.ClearRecords();
-    return form;
-  }
-
   static ui::TColumn& Columna(const char* campo) {
     return *FrmNmPvinc->DBGFrm->Columns().Items(PosicionColumna(campo));
   }
-  static db::SClientDataSet& Contratos() { return *DtmNmContr->QryNmContr; }
   static db::TField& Campo(const char* name) { return *Contratos().FieldByName(name); }
   // The grid's cursor on the column, then on the next one: the first column's exit runs.
   void Salir(const char* campo) {
@@ -71,7 +50,6 @@ class EditStateTest : public LoadedModuleTest {
     user.GridColumn(FrmNmPvinc->DBGFrm, "cod_empl");
   }
 
-  ui::TUser user;
 };
 
 void EsperarLlave(TFrmNmPvinc& form, ui::TColor columnas, ui::TColor edits, bool abierta) {
@@ -133,7 +111,7 @@ TEST_F(EditStateTest, EachStateOpensOrClosesTheKey) {
 }
 
 TEST_F(EditStateTest, LeavingAColumnWhileEditingOpensOrClosesItsDependants) {
-  TFrmNmPvinc& form = MostrarContratos();
+  MostrarContratos();
   Contratos().Edit();
   Campo("ind_acti").SetAsString("R");
   Campo("res_deja").SetAsString("R-1");

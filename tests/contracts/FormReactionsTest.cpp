@@ -32,38 +32,17 @@
 
 namespace {
 
-const char* const kAndina = "INDUSTRIAS ANDINAS DEL VALLE S.A.";
 const char* const kPreguntaCargo = "Desea Actualizar Sueldos a Partir de Cargos ?";
 const char* const kPreguntaActividad = "Desea Cambiar la Fecha Actual de Transacción?";
 const char* const kExcede = "Sueldo Básico Excede el Sueldo Maximo asignado a este cargo!!!";
 
-// Company 1's pensioner: position PEN01, salary 1297000 of 2024-01-01 (previous 1180270), concept 1
-// 129700 of 2024-01-01, concepts 2 and 3 at 0 without date.
-constexpr double kEmpleado = 10015840;
+// kEmpleado: company 1's pensioner: position PEN01, salary 1297000 of 2024-01-01 (previous 1180270),
+// concept 1 129700 of 2024-01-01, concepts 2 and 3 at 0 without date.
 
 rtl::TDateTime Dia(int y, int m, int d) { return rtl::EncodeDate(y, m, d); }
 
 class FormReactionsTest : public LoadedModuleTest {
  protected:
-  // Loaded for the demo user and company 1, shown, the company's contracts whose field holds the
-  // value found through the query by example and kEmpleado's contract current.
-  TFrmNmPvinc& MostrarContratos(const std::string& campo = "ind_acti", const std::string& valor = "P") {
-    Cargar();
-    TFrmNmPvinc& form = *FrmNmPvinc;
-    form.Show();
-    user.Choose(form.cmbEmpresa, kAndina);
-    script.Dialog("FrmZQDBQbe", [campo, valor](ui::TForm& dialog) {
-      ui::TUser u;
-      u.TypeText(dynamic_cast<ctl::TFrmZQDBQbe&>(dialog).EditOf(campo), valor);
-      u.Click(dynamic_cast<ui::TControl*>(dialog.FindComponent("BtnAceptar")));
-    });
-    user.Click(form.DBQbe1);
-    EXPECT_TRUE(Contratos().Active()) << script.Trace();
-    EXPECT_TRUE(Contratos().Locate("cod_empl", rtl::Variant(kEmpleado)));
-    script.ClearRecords();
-    return form;
-  }
-
   // The contract in a fresh edit, with the résumé mark down as the edit's start leaves it.
   void Editar() {
     if (Contratos().State() != db::dsBrowse) Contratos().Cancel();
@@ -77,10 +56,8 @@ class FormReactionsTest : public LoadedModuleTest {
   }
 
   static TDtmNmContr& Dm() { return *DtmNmContr; }
-  static db::SClientDataSet& Contratos() { return *DtmNmContr->QryNmContr; }
   static db::TField& Campo(const char* name) { return *Contratos().FieldByName(name); }
 
-  ui::TUser user;
 };
 
 // Under the Spanish locale amounts show with its separators and a decimal is typed with its

@@ -7,14 +7,18 @@
 #include <string>
 
 #include "contracts/CNmPvinc.h"
+#include "contracts/DNmContr.h"
 #include "contracts/UNmPvinc.h"
 #include "ctl/FrmZQDBQbe.h"
 #include "ctl/ZQDBQbe.h"
+#include "db/ClientDataSet.h"
+#include "db/Field.h"
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/DateTime.h"
 #include "server/InProcessServer.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/ComboBox.h"
 #include "ui/ScriptedInteraction.h"
 #include "ui/User.h"
 #include "TestDatabase.h"
@@ -52,19 +56,40 @@ class LoadedModuleTest : public ::testing::Test {
     return *FrmNmPvinc;
   }
 
-  // The query by example of the loaded form for the contracts whose field holds the value, the
-  // criterion typed in its dialog and accepted.
-  void ConsultarContratos(const std::string& campo, const std::string& valor) {
+  // The demo's company 1, and the pensioner of its contracts that the form's tests work on.
+  static constexpr const char* kAndina = "INDUSTRIAS ANDINAS DEL VALLE S.A.";
+  static constexpr double kEmpleado = 10015840;
+
+  static db::SClientDataSet& Contratos() { return *DtmNmContr->QryNmContr; }
+
+  // The company's contracts whose field holds the value, found through the query by example.
+  void ConsultarContratos(const std::string& campo = "ind_acti", const std::string& valor = "P") {
     script.Dialog("FrmZQDBQbe", [campo, valor](ui::TForm& dialog) {
       ui::TUser u;
       u.TypeText(dynamic_cast<ctl::TFrmZQDBQbe&>(dialog).EditOf(campo), valor);
       u.Click(dynamic_cast<ui::TControl*>(dialog.FindComponent("BtnAceptar")));
     });
-    ui::TUser().Click(FrmNmPvinc->DBQbe1);
+    user.Click(FrmNmPvinc->DBQbe1);
+    EXPECT_TRUE(Contratos().Active()) << script.Trace();
+  }
+
+  // Loaded and shown for company 1 (its change has run), its contracts whose field holds the value
+  // queried and kEmpleado's contract current; what the person was shown so far is forgotten.
+  TFrmNmPvinc& MostrarContratos(const std::string& campo = "ind_acti", const std::string& valor = "P") {
+    Cargar();
+    TFrmNmPvinc& form = *FrmNmPvinc;
+    form.Show();
+    user.Choose(form.cmbEmpresa, kAndina);
+    ConsultarContratos(campo, valor);
+    EXPECT_TRUE(Contratos().Locate("cod_empl", rtl::Variant(kEmpleado)));
+    EXPECT_TRUE(script.ErrorBoxes().empty()) << script.Trace();
+    script.ClearRecords();
+    return form;
   }
 
   zntest::TestDatabase db;
   ui::TScriptedInteraction script;
+  ui::TUser user;
   const rtl::TDateTime now = rtl::EncodeDateTime(2026, 3, 14, 9, 26, 53, 0);
 
  private:

@@ -2,12 +2,11 @@
 
 #include <dlfcn.h>
 
-#include <random>
 #include <stdexcept>
 
+#include "TestDatabase.h"
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/SysUtils.h"
-#include "server/DatabaseSetup.h"
 #include "server/InProcessServer.h"
 #include "ui/Application.h"
 
@@ -20,31 +19,13 @@ void Resolve(void* library, const char* name, F& entry) {
   if (!entry) throw std::runtime_error(std::string("the module exports no ") + name);
 }
 
-struct TDatabaseFolder {
-  std::filesystem::path dir;
-  std::string path;
-  std::string password;
-  TDatabaseFolder() {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("zn-contracts-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    path = (dir / "demo.sqlite").string();
-    password = "m" + std::to_string(rd()) + std::to_string(rd());
-    srv::TDatabaseOptions options;
-    options.demoPassword = password;
-    options.hashCost = srv::THashCost::Fast;
-    srv::CreateDatabase(path, options);
+// One demo database for the run, reached by the module through the in-process server.
+const zntest::TestDatabase& Database() {
+  static const zntest::TestDatabase db = [] {
     srv::RegisterInProcessServer();
-  }
-  ~TDatabaseFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
-const TDatabaseFolder& Database() {
-  static const TDatabaseFolder folder;
-  return folder;
+    return zntest::TestDatabase();
+  }();
+  return db;
 }
 
 }  // namespace
@@ -76,8 +57,8 @@ const TModuleEntries& Module() {
   return entries;
 }
 
-const std::string& TTestDatabase::Path() { return Database().path; }
-const std::string& TTestDatabase::Password() { return Database().password; }
+const std::string& TTestDatabase::Path() { return Database().Path(); }
+const std::string& TTestDatabase::Password() { return zntest::TestDatabase::Password(); }
 
 std::u16string U16(const std::string& utf8) { return rtl::Utf8ToUtf16(utf8); }
 std::string U8(const char16_t* text) { return text ? rtl::Utf16ToUtf8(text) : "<null>"; }

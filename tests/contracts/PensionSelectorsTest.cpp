@@ -33,11 +33,9 @@
 
 namespace {
 
-const char* const kAndina = "INDUSTRIAS ANDINAS DEL VALLE S.A.";
 const char* const kPorcentajeIncorrecto = "El Porcentaje de Invalidez no es un Valor Correcto";
 
-// Company 1's contract of a pensioner class 2, pension type 101, cause 0 and modality 1.
-constexpr double kEmpleado = 10015840;
+// kEmpleado: company 1's contract of a pensioner class 2, pension type 101, cause 0 and modality 1.
 
 // The code an item stands for, read from its own text (which begins with it); the blank last
 // pension type stands for 124.
@@ -64,22 +62,6 @@ class PensionSelectorsTest : public LoadedModuleTest {
     return *FrmNmPvinc;
   }
 
-  // Loaded and showing the company's pensioners' contracts, found through the query by example,
-  // the contract of kEmpleado current.
-  TFrmNmPvinc& MostrarContratos() {
-    TFrmNmPvinc& form = Mostrar();
-    script.Dialog("FrmZQDBQbe", [](ui::TForm& dialog) {
-      ui::TUser u;
-      u.TypeText(dynamic_cast<ctl::TFrmZQDBQbe&>(dialog).EditOf("ind_acti"), "P");
-      u.Click(dynamic_cast<ui::TControl*>(dialog.FindComponent("BtnAceptar")));
-    });
-    user.Click(form.DBQbe1);
-    EXPECT_TRUE(Contratos().Active()) << script.Trace();
-    EXPECT_TRUE(Contratos().Locate("cod_empl", rtl::Variant(kEmpleado)));
-    return form;
-  }
-
-  static db::SClientDataSet& Contratos() { return *DtmNmContr->QryNmContr; }
   static db::TField& Campo(const char* name) { return *Contratos().FieldByName(name); }
   // What the file holds for the current contract.
   srv::SqlValue Guardado(const char* column) const {
@@ -89,7 +71,6 @@ class PensionSelectorsTest : public LoadedModuleTest {
         .at(0);
   }
 
-  ui::TUser user;
 
  private:
   const rtl::TFormatSettings formato_ = rtl::FormatSettings();

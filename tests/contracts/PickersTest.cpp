@@ -36,8 +36,7 @@
 namespace {
 
 const char* const kCafetera = "COOPERATIVA CAFETERA DEL SUR";
-// Company 1's contract of a pensioner at position PEN01, cost centre 20, prototype group 2.
-constexpr double kEmpleado = 10015840;
+// kEmpleado: company 1's contract of a pensioner at position PEN01, cost centre 20, prototype group 2.
 
 using Vec = std::vector<std::string>;
 
@@ -51,17 +50,10 @@ class PickersTest : public LoadedModuleTest {
     return *FrmNmPvinc;
   }
 
-  db::SClientDataSet& Contratos() { return *DtmNmContr->QryNmContr; }
   std::string Campo(const char* name) { return Contratos().FieldByName(name)->AsString(); }
   // The company's pensioners' contracts, found through the query by example.
   void AbrirContratos() {
-    script.Dialog("FrmZQDBQbe", [](ui::TForm& dialog) {
-      ui::TUser u;
-      u.TypeText(dynamic_cast<ctl::TFrmZQDBQbe&>(dialog).EditOf("ind_acti"), "P");
-      u.Click(dynamic_cast<ui::TControl*>(dialog.FindComponent("BtnAceptar")));
-    });
-    user.Click(FrmNmPvinc->DBQbe1);
-    ASSERT_TRUE(Contratos().Active()) << script.Trace();
+    ConsultarContratos();
     script.ClearRecords();
   }
   void AlContrato() {
@@ -94,8 +86,6 @@ class PickersTest : public LoadedModuleTest {
     EXPECT_TRUE(script.Unused().empty());
     return nombres;
   }
-
-  ui::TUser user;
 };
 
 TEST_F(PickersTest, EachPickerComposesItsSqlForTheCurrentCompany) {

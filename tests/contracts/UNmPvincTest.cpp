@@ -1,14 +1,13 @@
 // The contract form over the demo database, made by the module's load entry from the static twin.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "LoadedModuleTest.h"
 #include "contracts/CNmPvinc.h"
 #include "contracts/DNmContr.h"
 #include "contracts/UNmPvinc.h"
@@ -28,9 +27,7 @@
 #include "gnnorma/Ugnlibre.h"
 #include "gnnorma/Ugnnorma.h"
 #include "rtl/DateTime.h"
-#include "server/DatabaseSetup.h"
 #include "server/InProcessServer.h"
-#include "server/SqliteBackend.h"
 #include "ui/Application.h"
 #include "ui/ComboBox.h"
 #include "ui/Containers.h"
@@ -48,60 +45,6 @@
 #include "ui/User.h"
 
 namespace {
-
-std::filesystem::path NewFolder() {
-  static std::mt19937_64 rng{std::random_device{}()};
-  auto dir = std::filesystem::temp_directory_path() / ("zn-unmpvinc-" + std::to_string(rng()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-const std::string& Password() {
-  static const std::string password = [] {
-    std::random_device rd;
-    return "u" + std::to_string(rd()) + std::to_string(rd());
-  }();
-  return password;
-}
-
-// The demo database, built once per run; each test works on a copy.
-struct TTemplate {
-  std::filesystem::path dir = NewFolder();
-  std::filesystem::path file = dir / "demo.sqlite";
-  TTemplate() {
-    srv::TDatabaseOptions options;
-    options.demoPassword = Password();
-    options.hashCost = srv::THashCost::Fast;
-    srv::CreateDatabase(file.string(), options);
-  }
-  ~TTemplate() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
-class TTestDatabase {
- public:
-  TTestDatabase() : dir_(NewFolder()), path_((dir_ / "test.sqlite").string()) {
-    static const TTemplate source;
-    std::filesystem::copy_file(source.file, path_);
-  }
-  ~TTestDatabase() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  const std::string& Path() const { return path_; }
-  std::int64_t Count(const std::string& sql) const {
-    auto db = srv::OpenSqliteDatabase(path_, srv::OpenMode::Existing);
-    auto st = db->Prepare(sql, srv::StatementOrigin::Server);
-    st->Step();
-    return st->Column(0).integer;
-  }
-
- private:
-  std::filesystem::path dir_;
-  std::string path_;
-};
 
 // The product's tree bitmaps: a strip of eight leaf images and the tree image, each 16 pixels
 // square and of its own colour, with olive for the transparent parts.
@@ -121,43 +64,19 @@ ui::TBitmap Arbol() {
   return tree;
 }
 
-const char* const kAndina = "INDUSTRIAS ANDINAS DEL VALLE S.A.";
-
-class FrmNmPvincTest : public ::testing::Test {
+// The loaded module with the product's tree bitmaps registered, as the host provides them.
+class FrmNmPvincTest : public LoadedModuleTest {
  protected:
   void SetUp() override {
-    gnnorma::ResetGlobals();
-    ui::Application->Tag = 0;
-    srv::RegisterInProcessServer();
+    LoadedModuleTest::SetUp();
     ui::RegisterBitmapResource("Hojas", Hojas());
     ui::RegisterBitmapResource("Arbol", Arbol());
-    scope_ = std::make_unique<ui::TInteractionScope>(script);
-    rtl::SetClock([t = now] { return t; });
   }
 
   void TearDown() override {
-    DescargarModulo();
-    rtl::ResetClock();
+    LoadedModuleTest::TearDown();
     ui::UnregisterBitmapResource("Hojas");
     ui::UnregisterBitmapResource("Arbol");
-    scope_.reset();
-    ui::Application->SetHandle(0);
-    ui::Application->Tag = 0;
-    gnnorma::ResetGlobals();
-  }
-
-  // What the host's load entry does, for the demo user and company 1.
-  TFrmNmPvinc& Cargar() {
-    TParametrosCarga p;
-    p.protocolo = "DCOM";
-    p.alias = "demo";
-    p.servidor = db.Path();
-    p.usuario = "DEMO";
-    p.clave = Password();
-    p.empresa = "1";
-    p.versionFecha = "3.2.1;26/12/2026";
-    CargarModulo(4711, p);
-    return *FrmNmPvinc;
   }
 
   template <class T>
@@ -166,13 +85,6 @@ class FrmNmPvincTest : public ::testing::Test {
     if (!c) ADD_FAILURE() << "no " << name << " of the expected class";
     return c;
   }
-
-  TTestDatabase db;
-  ui::TScriptedInteraction script;
-  const rtl::TDateTime now = rtl::EncodeDateTime(2026, 3, 14, 9, 26, 53, 0);
-
- private:
-  std::unique_ptr<ui::TInteractionScope> scope_;
 };
 
 TEST_F(FrmNmPvincTest, CreationPointsTheMasterAtTheContractsAndShowsTheFirstTabs) {
@@ -273,7 +185,9 @@ TEST_F(FrmNmPvincTest, TreeImagesComeFromTheProductsBitmapsAndWithoutArbolNoneIs
       EXPECT_EQ(appended, Arbol());
       EXPECT_EQ(appended.TransparentColor, kOliva);
     }
-    if (c.hojas) EXPECT_EQ(form.ListaImagenes->Image(3), Hojas().Copy(3 * 16, 0, 16, 16));
+    if (c.hojas) {
+      EXPECT_EQ(form.ListaImagenes->Image(3), Hojas().Copy(3 * 16, 0, 16, 16));
+    }
     // The tree view takes its nodes either way; the root shows the tree image when there is one.
     ui::TTreeNode* root = form.TreeView1->Items().AddChild(nullptr, "ARBOL");
     root->SetImageIndex(form.gIndiceImagen);

@@ -62,8 +62,9 @@ TEST_F(GlobalRootsTest, ReferenceWaitsForItsRootWhateverTheOrder) {
     SCOPED_TRACE(name);
     SetUp();
     for (std::size_t k = 0; k < steps.size(); ++k) {
-      if (dm->FindComponent("Qry1"))
+      if (dm->FindComponent("Qry1")) {
         EXPECT_EQ(Qry1()->refs.count("Connection"), 0u) << "before step " << k;
+      }
       steps[k](*this);
     }
     EXPECT_EQ(Qry1()->refs["Connection"], Conn1());

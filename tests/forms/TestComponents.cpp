@@ -1,7 +1,8 @@
 #include "TestComponents.h"
 
-#include <algorithm>
 #include <stdexcept>
+
+#include "rtl/Properties.h"
 
 namespace formstest {
 
@@ -16,13 +17,7 @@ std::string JoinedTrace() {
   return s;
 }
 
-namespace {
-
-bool InList(const std::string& name, std::initializer_list<const char*> names) {
-  return std::any_of(names.begin(), names.end(), [&](const char* n) { return rtl::SameName(name, n); });
-}
-
-}  // namespace
+using rtl::InList;
 
 TProbe::TProbe(rtl::TComponent* owner, std::string className)
     : rtl::TComponent(owner), className_(std::move(className)) {}

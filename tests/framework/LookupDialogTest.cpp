@@ -27,12 +27,6 @@
 
 namespace {
 
-rtl::TStringList Lista(const std::vector<std::string>& texts) {
-  rtl::TStringList list;
-  for (const auto& t : texts) list.Add(t);
-  return list;
-}
-
 const char* const kSinCondicion = "select cod_cenp,nom_cenp  from nm_centp ";
 
 class LookupDialog : public zntest::SessionTest {

@@ -237,7 +237,9 @@ TEST_F(PermisosLabels, AnswersArePassedOnWhateverTheirCount) {
     const size_t call = session->calls.size();
     component->AsignarPermisos(form, info);
     ASSERT_EQ(session->calls.size(), call + 1);
-    if (c.labels == 0) EXPECT_EQ(ListaEnviada(call), "(empty array)");
+    if (c.labels == 0) {
+      EXPECT_EQ(ListaEnviada(call), "(empty array)");
+    }
     EXPECT_EQ(info->Respuestas(), c.answers);
     EXPECT_EQ(info->LabelCount(), c.labels);
     for (int k = 0; k < c.labels; ++k)

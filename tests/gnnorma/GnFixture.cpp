@@ -27,7 +27,7 @@ std::any TFrmPrueba::FindMethod(const std::string& handlerName) {
 
 void TFrmPrueba::BindComponents() {
   TfrmFormaMaestro::BindComponents();
-  QryNmContr = Published<db::SClientDataSet>("QryNmContr");
+  QryNmContr = rtl::FindPublished<db::SClientDataSet>(*this, "QryNmContr");
 }
 
 void TFrmPrueba::FormCreate(rtl::TObject* Sender) {

@@ -68,7 +68,9 @@ TEST_F(MasterFormTest, RefusedLoginRaisesTheServersMessageWithoutThePassword) {
       ADD_FAILURE() << "the login was accepted";
     } catch (const rtl::EDatabaseError& e) {
       EXPECT_EQ(e.Message(), srv::kLoginRefused);
-      if (*c.password) EXPECT_EQ(e.Message().find(c.password), std::string::npos);
+      if (*c.password) {
+        EXPECT_EQ(e.Message().find(c.password), std::string::npos);
+      }
     }
     form = nullptr;
     EXPECT_EQ(gnnorma::gStParPas, "");

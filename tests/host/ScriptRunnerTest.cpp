@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <sstream>
 
+#include "TestDatabase.h"
 #include "db/ClientDataSet.h"
 #include "db/DCOMConnection.h"
 #include "db/DataSource.h"
@@ -17,7 +17,6 @@
 #include "host/ScriptRunner.h"
 #include "host/Transcript.h"
 #include "rtl/Exceptions.h"
-#include "server/DatabaseSetup.h"
 #include "server/InProcessServer.h"
 #include "server/SqliteBackend.h"
 #include "ui/Application.h"
@@ -47,28 +46,8 @@ T* Place(ui::TForm* form, const std::string& name) {
 }
 
 // A demo database made once for the run, removed at its end.
-struct TTestDatabase {
-  std::filesystem::path dir;
-  std::string path, password;
-  TTestDatabase() {
-    std::random_device rd;
-    dir = std::filesystem::temp_directory_path() / ("zn-host-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    path = (dir / "demo.sqlite").string();
-    password = "h" + std::to_string(rd()) + std::to_string(rd());
-    srv::TDatabaseOptions options;
-    options.demoPassword = password;
-    options.hashCost = srv::THashCost::Fast;
-    srv::CreateDatabase(path, options);
-  }
-  ~TTestDatabase() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
-const TTestDatabase& TestDb() {
-  static const TTestDatabase db;
+const zntest::TestDatabase& TestDb() {
+  static const zntest::TestDatabase db;
   return db;
 }
 
@@ -211,7 +190,7 @@ class DataRunnerTest : public RunnerTest {
     RunnerTest::SetUp();
     srv::RegisterInProcessServer();
     auto* connection = new db::SDCOMConnection(form.get());
-    connection->Open(TestDb().path, "DEMO", TestDb().password);
+    connection->Open(TestDb().Path(), zntest::TestDatabase::kUser, zntest::TestDatabase::Password());
     auto* companies = new db::SClientDataSet(form.get());
     companies->SetName("Cds");
     companies->SetRemoteServer(connection);
@@ -264,8 +243,8 @@ class ReadOnlyQueryTest : public ::testing::Test {
     st->Step();
     return st->Column(0).integer;
   }
-  const std::string path_ = TestDb().path;
-  const std::filesystem::path dir_ = TestDb().dir;
+  const std::string path_ = TestDb().Path();
+  const std::filesystem::path dir_ = std::filesystem::path(path_).parent_path();
 };
 
 TEST_F(ReadOnlyQueryTest, RowsAsTextsWithNullsAndPasswordHashesHidden) {
@@ -275,6 +254,23 @@ TEST_F(ReadOnlyQueryTest, RowsAsTextsWithNullsAndPasswordHashesHidden) {
             (Rows{{"1", "1.5", "null"}, {"2", "1.5", "null"}}));
   EXPECT_EQ(db.Select("SELECT cod_usua, cla_usua FROM gn_usuar WHERE cod_usua = 'DEMO'"), (Rows{{"DEMO", "null"}}));
   EXPECT_EQ(db.Select("SELECT * FROM gn_empre WHERE 1 = 0"), Rows{});
+}
+
+// Each storage class written as the engine writes it as text.
+TEST_F(ReadOnlyQueryTest, ValuesAsTheEngineWritesThem) {
+  TReadOnlyDatabase db(path_);
+  const std::pair<const char*, const char*> cases[] = {
+      {"-42", "-42"},          {"9223372036854775807", "9223372036854775807"},
+      {"100.0", "100.0"},      {"1.0 / 3", "0.333333333333333"},
+      {"-2.5e-7", "-2.5e-07"}, {"1e20", "1.0e+20"},
+      {"123456789012345678.0", "1.23456789012346e+17"},
+      {"9e999", "Inf"},        {"-9e999", "-Inf"},
+      {"'ñandú'", "ñandú"},    {"x'00ff10'", "<3 bytes>"},
+  };
+  for (const auto& [expression, text] : cases) {
+    SCOPED_TRACE(expression);
+    EXPECT_EQ(db.Select(std::string("SELECT ") + expression), std::vector<std::vector<std::string>>{{text}});
+  }
 }
 
 TEST_F(ReadOnlyQueryTest, RefusesAnythingButOneSelectAndChangesNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 
 using namespace rtl;
 
@@ -199,13 +200,52 @@ TEST(PublishedMethods, BindByNameAndCheckTheSignature) {
   EXPECT_THROW(HandlerAs<TNotifyEvent>(std::any(), "OnClick"), Exception);
 }
 
+// A form takes the components its resource declared by name and class; a missing one or one of
+// another class is an error naming the owner, never a null pointer.
+TEST(Component, FindPublishedTakesByNameAndClassOrRaises) {
+  TComponent form(nullptr);
+  form.SetName("FrmProbe");
+  auto* probe = new TProbe(&form, "EdtProbe", nullptr);
+  new TFrmProbe(&form);
+  form.Components(1)->SetName("Other");
+  EXPECT_EQ(FindPublished<TProbe>(form, "edtprobe"), probe);
+  EXPECT_EQ(FindPublished<TComponent>(form, "Other"), form.Components(1));
+  for (const char* name : {"Other", "Missing"}) {
+    try {
+      FindPublished<TProbe>(form, name);
+      ADD_FAILURE() << name << " was taken";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("TComponent FrmProbe has no component ") + name + " of the expected class");
+    }
+  }
+}
+
+// A stored reference is taken as the class its property needs: none stays none, another class is
+// refused with the property's own words.
+TEST(Component, ReferenceAsTakesTheClassOrRefuses) {
+  TComponent form(nullptr);
+  auto* probe = new TProbe(&form, "Probe", nullptr);
+  auto* plain = new TComponent(&form);
+  plain->SetName("Plain");
+  EXPECT_EQ(ReferenceAs<TProbe>(nullptr, "is not a probe"), nullptr);
+  EXPECT_EQ(ReferenceAs<TProbe>(probe, "is not a probe"), probe);
+  try {
+    ReferenceAs<TProbe>(plain, "is not a probe");
+    ADD_FAILURE() << "a plain component was taken as a probe";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Plain is not a probe");
+  }
+}
+
 TEST(ClassRegistry, FindsFactoriesIgnoringCase) {
-  RegisterClass("TRegistryProbe", [](TComponent* owner) { return new TFrmProbe(owner); });
+  RegisterComponentClass<TFrmProbe>("TRegistryProbe");
   TComponent owner(nullptr);
   const TComponentFactory make = FindClassFactory("tregistryprobe");
   ASSERT_TRUE(make);
   TComponent* made = make(&owner);
   EXPECT_EQ(made->Owner(), &owner);
+  EXPECT_NE(dynamic_cast<TFrmProbe*>(made), nullptr);
   EXPECT_FALSE(FindClassFactory("TNowhere"));
 }
 

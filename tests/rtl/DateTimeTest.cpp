@@ -146,7 +146,7 @@ TEST_F(DateTimeTest, InjectedClockFixesNowAndDate) {
   EXPECT_GT(Now().value, EncodeDate(2024, 1, 1).value);
 }
 
-TEST(IsoText, RoundTripsAndRefusesOtherShapes) {
+TEST(IsoText, ReadsItsShapesAndRefusesOthers) {
   struct Case { const char* text; TDateTime value; };
   const Case cases[] = {
       {"2026-12-26", EncodeDate(2026, 12, 26)},
@@ -155,7 +155,6 @@ TEST(IsoText, RoundTripsAndRefusesOtherShapes) {
       {"1899-12-30", TDateTime(0)},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DateTimeToIso(c.value), c.text);
     TDateTime d;
     ASSERT_TRUE(TryIsoToDateTime(c.text, d)) << c.text;
     EXPECT_EQ(d, c.value) << c.text;

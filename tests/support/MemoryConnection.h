@@ -25,7 +25,7 @@ class MemoryConnection : public db::IAppServerConnection {
   void CommitWork() override;
   void RollbackWork() override;
   rtl::Variant CallMethod(const std::string& name, std::vector<rtl::Variant>& args) override;
-  db::TLoginInfo Login() const override { return {"USR", "A", "1", "MEMORY"}; }
+  db::TLoginInfo Login() const override { return {"USR", "A", "1", "MEMORY", {}}; }
 
   struct Call {
     std::string provider, commandText;

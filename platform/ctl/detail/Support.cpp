@@ -5,13 +5,6 @@
 
 namespace ctl::detail {
 
-ui::TColor ColorValue(const rtl::TPropValue& value) {
-  if (value.kind == rtl::TPropValue::Kind::Int) return static_cast<ui::TColor>(value.i);
-  ui::TColor color = 0;
-  if (value.kind == rtl::TPropValue::Kind::Ident && ui::IdentToColor(value.s, color)) return color;
-  throw rtl::Exception("Invalid colour value '" + value.s + "'");
-}
-
 db::IAppServerConnection* OwnerConnection(const rtl::TComponent* component) {
   const rtl::TComponent* owner = component ? component->Owner() : nullptr;
   if (!owner) return nullptr;

@@ -3,15 +3,9 @@
 
 #include "db/Connection.h"
 #include "rtl/Classes.h"
-#include "ui/Graphics.h"
 
 // Internal helpers shared by the components of this package.
 namespace ctl::detail {
-
-inline bool Is(const std::string& name, const char* want) { return rtl::SameName(name, want); }
-
-// A colour stored as a number or as its identifier (clInfoBk); raises for anything else.
-ui::TColor ColorValue(const rtl::TPropValue& value);
 
 // The server connection a component falls back on when none was given: the first connection
 // component owned by its owner (the form or data module it sits on), nullptr when there is none.

@@ -1,13 +1,12 @@
 #include "ui/detail/ControlLinks.h"
 
 #include "rtl/Exceptions.h"
+#include "rtl/Properties.h"
 
 namespace ui::detail {
 
 db::TDataSource* AsDataSource(rtl::TComponent* target) {
-  auto* ds = dynamic_cast<db::TDataSource*>(target);
-  if (target && !ds) throw rtl::Exception(target->Name() + " is not a data source");
-  return ds;
+  return rtl::ReferenceAs<db::TDataSource>(target, "is not a data source");
 }
 
 }  // namespace ui::detail

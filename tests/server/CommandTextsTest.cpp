@@ -215,7 +215,9 @@ void RunCases(const std::vector<CommandCase>& cases) {
       }
       std::string columns = ColumnsText(rs);
       EXPECT_EQ(columns.substr(0, c.columnsPrefix.size()), c.columnsPrefix);
-      if (c.columnCount) EXPECT_EQ(rs.columns.size(), c.columnCount);
+      if (c.columnCount) {
+        EXPECT_EQ(rs.columns.size(), c.columnCount);
+      }
     } catch (const rtl::Exception& e) {
       ADD_FAILURE() << e.Message();
     }

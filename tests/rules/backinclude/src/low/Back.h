@@ -1,0 +1,3 @@
+#pragma once
+// Only a header, compiled by nothing in its own area.
+#include "high/Top.h"
