@@ -143,7 +143,9 @@ TEST_F(TemplateReaderTest, TheBeforePrintScriptMapsTheCodeOfEachLine) {
   for (const auto& it : r.pages[0].items) {
     if (it.object == "mmCodigo") codes.push_back(it.text);
     if (it.object == "mmFecha") dates.push_back(it.text);
-    if (it.object == "mmTitulo") EXPECT_EQ(it.text, "Usuario: DEMO FIJO");
+    if (it.object == "mmTitulo") {
+      EXPECT_EQ(it.text, "Usuario: DEMO FIJO");
+    }
   }
   EXPECT_THAT(codes, ElementsAre("FIJO", "", "[x] 'y'", "J", ""));
   EXPECT_THAT(dates, ElementsAre("2024-03-05", "", "", "", ""));
