@@ -49,6 +49,13 @@ bool TComponent::InheritsFrom(const std::string& className) const {
 
 // --- TPropValue ---------------------------------------------------------------------------
 
+TPropValue::TPropValue() = default;
+TPropValue::TPropValue(const TPropValue&) = default;
+TPropValue::TPropValue(TPropValue&&) noexcept = default;
+TPropValue& TPropValue::operator=(const TPropValue&) = default;
+TPropValue& TPropValue::operator=(TPropValue&&) noexcept = default;
+TPropValue::~TPropValue() = default;
+
 long long TPropValue::AsInt() const {
   if (kind == Kind::Int) return i;
   if (kind == Kind::Float) return static_cast<long long>(f);

@@ -38,6 +38,14 @@ struct TPropValue {
   std::vector<TPropValue> list;  // List elements
   std::vector<Item> items;       // Collection items
 
+  // Out of line: Item holds TPropValue itself, so these can only be made once the class is complete.
+  TPropValue();
+  TPropValue(const TPropValue&);
+  TPropValue(TPropValue&&) noexcept;
+  TPropValue& operator=(const TPropValue&);
+  TPropValue& operator=(TPropValue&&) noexcept;
+  ~TPropValue();
+
   long long AsInt() const;       // Int (or Float truncated); raises EConvertError otherwise
   long double AsFloat() const;
   bool AsBool() const;

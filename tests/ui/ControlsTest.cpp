@@ -255,7 +255,7 @@ TEST_F(ControlsTest, StoredPropertiesAreTakenOrRefused) {
   EXPECT_EQ(button->Color(), clInfoBk);
   button->SetProperty("Color", Int(15000804));
   EXPECT_EQ(button->Color(), RGB(228, 228, 228));
-  button->SetProperty("Font.Style", rtl::TPropValue{rtl::TPropValue::Kind::Set});
+  button->SetProperty("Font.Style", [] { rtl::TPropValue v; v.kind = rtl::TPropValue::Kind::Set; return v; }());
   button->SetProperty("ExplicitLeft", Int(3));
   EXPECT_THROW(button->SetProperty("Colour", Int(1)), rtl::Exception);
   EXPECT_THROW(button->SetProperty("Color", Ident("clPlaid")), rtl::Exception);
