@@ -96,8 +96,15 @@ TComponent::TComponent(TComponent* owner) {
   if (owner) owner->InsertComponent(this);
 }
 
+namespace {
+TComponentFreedHook gFreedHook = nullptr;
+}  // namespace
+
+void SetComponentFreedHook(TComponentFreedHook hook) { gFreedHook = hook; }
+
 TComponent::~TComponent() {
   destroying_ = true;
+  if (gFreedHook) gFreedHook(this);
   // Everyone in the tree clears its references before this one goes away.
   TComponent* root = this;
   while (root->owner_) root = root->owner_;

@@ -111,6 +111,12 @@ class TComponent : public TObject {
   void NotifyTree(TComponent* freed);
 };
 
+// Called with each component as its destruction begins, before its owned components go, for a
+// registry above this layer that holds components by address (the cross-root references). Only
+// the pointer may be compared. One hook for the process; nullptr removes it.
+using TComponentFreedHook = void (*)(TComponent* freed);
+void SetComponentFreedHook(TComponentFreedHook hook);
+
 // Published-method table of one class: handler name -> member function, bound to an instance as
 // the std::function of the member's own signature.
 //   static const TPublished<TFrmX> table{{"FormCreate", &TFrmX::FormCreate}, ...};
