@@ -4,12 +4,13 @@
 #include <map>
 #include <mutex>
 
+#include "server/LoginCheck.h"
 #include "server/ServerSession.h"
 #include "server/SqliteBackend.h"
 
 namespace srv {
 
-TAppServer::TAppServer(std::string databasePath) : path_(std::move(databasePath)) {}
+TAppServer::TAppServer(std::string databasePath) : path_(std::move(databasePath)) { PrepareLoginCheck(); }
 
 std::shared_ptr<TAppServer> TAppServer::ForDatabase(const std::string& databasePath) {
   static std::mutex mutex;

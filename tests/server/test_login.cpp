@@ -57,6 +57,31 @@ TEST(Login, AWrongUserOrPasswordIsRefusedWithOneMessageThatHoldsNoPassword) {
   EXPECT_EQ(FailureOf([&] { db.Connect(); }), srv::kLoginRefused);
 }
 
+// The time a refusal takes must not tell whether the user exists: every login runs one password
+// verification and makes no hash, the decoy an unknown user is checked against having been made
+// when the server started. (An empty password is refused before any verification, for anyone.)
+TEST(Login, EveryLoginCostsOneVerificationAndNoHash) {
+  TestDatabase db;
+  db.Run("INSERT INTO gn_usuar (cod_usua, tip_usua, ind_acti) VALUES ('SINCLAVE', 'U', 'A')");
+  db.Run("INSERT INTO gn_usuar (cod_usua, tip_usua, cla_usua, ind_acti) "
+         "SELECT 'INACTIVO', tip_usua, cla_usua, 'I' FROM gn_usuar WHERE cod_usua = 'DEMO'");
+  auto server = std::make_shared<srv::TAppServer>(db.Path());
+  const std::pair<const char*, const char*> logins[] = {
+      {"NADIE", "x"}, {"DEMO", "x"}, {"SINCLAVE", "x"}, {"INACTIVO", "x"}, {"DEMO", nullptr},
+  };
+  for (const auto& [user, password] : logins) {
+    SCOPED_TRACE(user);
+    const srv::TPasswordWork before = srv::PasswordWork();
+    try {
+      server->Connect(user, password ? password : TestDatabase::Password());
+    } catch (const rtl::EDatabaseError&) {
+    }
+    const srv::TPasswordWork after = srv::PasswordWork();
+    EXPECT_EQ(after.hashes - before.hashes, 0u);
+    EXPECT_EQ(after.verifications - before.verifications, 1u);
+  }
+}
+
 TEST(Login, OnlyASaltedHashIsStoredAndANewPasswordReplacesTheOld) {
   TestDatabase db;
   EXPECT_EQ(FileBytes(db.Path()).find(TestDatabase::Password()), std::string::npos);
