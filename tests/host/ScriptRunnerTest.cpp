@@ -177,6 +177,12 @@ TEST_F(RunnerTest, ShowPrintsTheStateAPersonSees) {
             "FrmPrueba: caption=\"Prueba\" enabled=true visible=true color=clBtnFace\n");
 }
 
+TEST_F(RunnerTest, TextTypedByAScriptIsWellFormedUtf8) {
+  EXPECT_EQ(Run("type Edit1 \"\xC0\xA7x\xED\xA0\x80\"\nshow Edit1\n"), "");
+  EXPECT_EQ(out.str(), "Edit1: text=\"\uFFFD\uFFFDx\uFFFD\uFFFD\uFFFD\" enabled=true visible=true readonly=false "
+                       "color=clWindow\n");
+}
+
 TEST_F(RunnerTest, ModalDialogRunsTheNextCommandsAndItsNamesComeFirst) {
   EXPECT_EQ(Run("type Edit1 fuera\nclick Open\ntype Edit1 dentro\nclick Ok\nshow Edit1\n"), "");
   EXPECT_EQ(dialogText, "dentro");
