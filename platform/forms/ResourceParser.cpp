@@ -62,16 +62,34 @@ class Parser {
   }
 
  private:
+  // Objects, lists and collections nest by recursion: deeper text is refused before the stack runs out.
+  static constexpr int kMaxNesting = 256;
+
   const std::string& resource_;
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int nesting_ = 0;
   Token cur_;
   Token next_;  // one token of look-ahead
 
   [[noreturn]] void Fail(int line, const std::string& what) const {
     throw rtl::Exception(resource_ + " line " + std::to_string(line) + ": " + what);
   }
+
+  class Nested {
+   public:
+    Nested(Parser& parser, int line) : parser_(parser) {
+      if (++parser_.nesting_ > kMaxNesting)
+        parser_.Fail(line, "Nesting deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
+    ~Nested() { --parser_.nesting_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+   private:
+    Parser& parser_;
+  };
 
   int LineAt(std::size_t offset) const {
     int line = 1;
@@ -267,6 +285,7 @@ class Parser {
   ObjectNode ParseObject() {
     ObjectNode node;
     node.line = cur_.line;
+    Nested nested(*this, node.line);
     if (IsKeyword(cur_, "inherited")) node.inherited = true;
     else if (!IsKeyword(cur_, "object")) Fail(cur_.line, "'object' expected");
     Advance();
@@ -387,6 +406,7 @@ class Parser {
     rtl::TPropValue v;
     v.kind = rtl::TPropValue::Kind::List;
     int line = cur_.line;
+    Nested nested(*this, line);
     Advance();
     while (!IsSymbol(cur_, ')')) {
       if (cur_.kind == Tok::End) Fail(line, "')' expected");
@@ -399,6 +419,7 @@ class Parser {
   rtl::TPropValue ParseCollection() {
     rtl::TPropValue v;
     v.kind = rtl::TPropValue::Kind::Collection;
+    Nested nested(*this, cur_.line);
     Advance();
     while (!IsSymbol(cur_, '>')) {
       if (!IsKeyword(cur_, "item")) Fail(cur_.line, "'item' or '>' expected");
