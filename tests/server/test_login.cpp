@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "SecretFile.h"
 #include "ServerHelpers.h"
 #include "server/DatabaseSetup.h"
 #include "server/LoginCheck.h"
@@ -111,17 +114,22 @@ TEST(DbTool, CreatesTheDemoDatabaseOnceAndSetsPasswords) {
   const std::string dbPath = (dir / "demo.sqlite").string(), passFile = (dir / "clave").string(),
                     output = (dir / "salida").string();
   const std::string password = TestDatabase::Password() + "-herramienta";
-  std::ofstream(passFile) << password << "\n";
+  zntest::WriteSecretFile(passFile, password + "\n");
   auto tool = [&](const std::string& verb) {
     std::string cmd = std::string(ZN_DBTOOL) + " " + verb + " --password-file " + passFile + " >" + output + " 2>&1";
     return std::system(cmd.c_str());
   };
+  const mode_t umaskBefore = ::umask(022);
   ASSERT_EQ(tool("create-demo " + dbPath), 0);
+  ::umask(umaskBefore);
+  // It holds password hashes: only its owner may read it, whatever the umask.
+  EXPECT_EQ(std::filesystem::status(dbPath).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_NO_THROW(std::make_shared<srv::TAppServer>(dbPath)->Connect("DEMO", password));
   EXPECT_NE(tool("create-demo " + dbPath), 0);  // never overwrites
   EXPECT_NE(FileBytes(output).find("La base de datos ya existe"), std::string::npos);
 
-  std::ofstream(passFile) << password << "-2\r\n";
+  zntest::WriteSecretFile(passFile, password + "-2\r\n");
   ASSERT_EQ(tool("set-password " + dbPath + " DEMO"), 0);
   EXPECT_NO_THROW(std::make_shared<srv::TAppServer>(dbPath)->Connect("DEMO", password + "-2"));
   EXPECT_EQ(FileBytes(output).find(password), std::string::npos);
