@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <memory>
+#include <string_view>
 
+#include "host/Transcript.h"
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
 
@@ -45,7 +47,8 @@ bool OnlyBlanksOrSemicolons(const char* text) {
 
 }  // namespace
 
-TReadOnlyDatabase::TReadOnlyDatabase(const std::string& path) {
+TReadOnlyDatabase::TReadOnlyDatabase(const std::string& path, std::chrono::milliseconds timeLimit)
+    : timeLimit_(timeLimit) {
   const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -55,6 +58,12 @@ TReadOnlyDatabase::TReadOnlyDatabase(const std::string& path) {
   }
   sqlite3_exec(db_, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
   sqlite3_set_authorizer(db_, Authorize, nullptr);
+  // Looked at every thousand virtual-machine steps: a nonzero answer interrupts the statement.
+  sqlite3_progress_handler(db_, 1000, &TReadOnlyDatabase::PastDeadline, this);
+}
+
+int TReadOnlyDatabase::PastDeadline(void* self) {
+  return std::chrono::steady_clock::now() > static_cast<TReadOnlyDatabase*>(self)->deadline_ ? 1 : 0;
 }
 
 TReadOnlyDatabase::~TReadOnlyDatabase() { sqlite3_close(db_); }
@@ -73,20 +82,27 @@ std::vector<std::vector<std::string>> TReadOnlyDatabase::Select(const std::strin
   if (!sqlite3_stmt_readonly(statement.get())) throw rtl::EDatabaseError("sql solo admite una consulta SELECT");
 
   std::vector<std::vector<std::string>> rows;
+  deadline_ = std::chrono::steady_clock::now() + timeLimit_;
   while (true) {
     const int rc = sqlite3_step(statement.get());
     if (rc == SQLITE_DONE) break;
+    if (rc == SQLITE_INTERRUPT)
+      throw rtl::EDatabaseError("sql: la consulta superó el límite de " + std::to_string(timeLimit_.count()) + " ms");
     if (rc != SQLITE_ROW) throw rtl::EDatabaseError(sqlite3_errmsg(db_));
     std::vector<std::string> row;
     const int columns = sqlite3_column_count(statement.get());
     for (int c = 0; c < columns; ++c) {
-      switch (sqlite3_column_type(statement.get(), c)) {
-        case SQLITE_NULL: row.emplace_back("null"); break;
-        case SQLITE_BLOB: row.push_back("<" + std::to_string(sqlite3_column_bytes(statement.get(), c)) + " bytes>"); break;
-        default: {
-          const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), c));
-          row.emplace_back(value ? value : "");
-        }
+      sqlite3_stmt* st = statement.get();
+      const int type = sqlite3_column_type(st, c);
+      if (type == SQLITE_NULL) {
+        row.emplace_back("null");
+      } else if (type == SQLITE_BLOB) {
+        row.push_back("<" + std::to_string(sqlite3_column_bytes(st, c)) + " bytes>");
+      } else {
+        // By its length: a text may hold a NUL.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        const std::string_view value(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(st, c)));
+        row.push_back(type == SQLITE_TEXT ? Quoted(value) : std::string(value));
       }
     }
     rows.push_back(std::move(row));

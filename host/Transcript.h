@@ -13,8 +13,8 @@ namespace host {
 //   error "TEXT"
 //   NAME: key=value ...                   (show)
 //   DATASET.FIELD = "TEXT" | null         (field)
-//   value | value | ...                   (sql, one line per row)
-// Quoted texts escape backslash, double quote, CR, LF and tab as \\ \" \r \n \t.
+//   value | value | ...                   (sql, one line per row: "TEXT", a number, null, <N bytes>)
+// Quoted texts escape backslash, double quote, CR, LF, tab and NUL as \\ \" \r \n \t \0.
 class TTranscript {
  public:
   explicit TTranscript(std::ostream& out) : out_(out) {}

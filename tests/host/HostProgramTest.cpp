@@ -34,7 +34,7 @@ TEST_F(HostTest, ScriptLoadsTheModuleChecksItResizesAndUnloads) {
             "enabled=true visible=true color=clBtnFace\n"
             "CdsGnEmpre.COD_EMPR = \"1\"\n"
             "CdsGnEmpre.NOM_EMPR = \"COOPERATIVA CAFETERA DEL SUR\"\n"
-            "DEMO | 1\n");
+            "\"DEMO\" | 1\n");
 }
 
 TEST_F(HostTest, LoginFromOptionsAndScriptFromStandardInput) {
