@@ -1,6 +1,7 @@
 // StrToInt, StrToFloat and StrToDate under a few format settings: a value or EConvertError.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "FuzzInput.h"
 #include "rtl/DateTime.h"
@@ -16,21 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   settings.ThousandSeparator = (in.choice & 1) ? '.' : ',';
   settings.DateSeparator = (in.choice & 2) ? '-' : '/';
   settings.ShortDateFormat = kDateFormats[(in.choice >> 2) & 3];
-  try {
-    rtl::StrToInt(in.text);
-  } catch (const rtl::EConvertError&) {
-  }
-  try {
-    rtl::StrToFloat(in.text);
-  } catch (const rtl::EConvertError&) {
-  }
-  try {
-    rtl::StrToDate(in.text);
-  } catch (const rtl::EConvertError&) {
-  }
-  try {
-    rtl::StrToDateTime(in.text);
-  } catch (const rtl::EConvertError&) {
-  }
+  const auto convert = [&](auto conversion) {
+    try {
+      conversion(in.text);
+    } catch (const rtl::EConvertError&) {
+    }
+  };
+  convert([](const std::string& t) { return rtl::StrToInt(t); });
+  convert([](const std::string& t) { return rtl::StrToFloat(t); });
+  convert([](const std::string& t) { return rtl::StrToDate(t); });
+  convert([](const std::string& t) { return rtl::StrToDateTime(t); });
   return 0;
 }
