@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "host/Transcript.h"
 #include "rtl/Exceptions.h"
 #include "rtl/SysUtils.h"
 #include "server/AppServer.h"
@@ -40,14 +41,15 @@ std::string Text(const srv::SqlValue& v) {
     case srv::SqlValueKind::Blob: return "<" + std::to_string(v.text.size()) + " bytes>";
     case srv::SqlValueKind::Text: break;
   }
-  return v.text;
+  return Quoted(v.text);
 }
 
 }  // namespace
 
-TReadOnlyDatabase::TReadOnlyDatabase(const std::string& path)
-    : db_(srv::OpenSqliteDatabase(path, srv::OpenMode::ReadOnly)) {
+TReadOnlyDatabase::TReadOnlyDatabase(const std::string& path, std::chrono::milliseconds timeLimit)
+    : db_(srv::OpenSqliteDatabase(path, srv::OpenMode::ReadOnly)), timeLimit_(timeLimit) {
   db_->SetClientPolicy(srv::ClientPolicy());
+  db_->SetTimeLimit(timeLimit);
 }
 
 TReadOnlyDatabase::~TReadOnlyDatabase() = default;
@@ -59,10 +61,15 @@ std::vector<std::vector<std::string>> TReadOnlyDatabase::Select(const std::strin
   if (!statement->ReadOnly()) throw rtl::EDatabaseError(kOnlySelect);
 
   std::vector<std::vector<std::string>> rows;
-  while (statement->Step()) {
-    std::vector<std::string> row;
-    for (int c = 0; c < statement->ColumnCount(); ++c) row.push_back(Text(statement->Column(c)));
-    rows.push_back(std::move(row));
+  try {
+    while (statement->Step()) {
+      std::vector<std::string> row;
+      for (int c = 0; c < statement->ColumnCount(); ++c) row.push_back(Text(statement->Column(c)));
+      rows.push_back(std::move(row));
+    }
+  } catch (const srv::ESqlError& e) {
+    if (e.Kind() != srv::SqlErrorKind::TimedOut) throw;
+    throw rtl::EDatabaseError("sql: la consulta superó el límite de " + std::to_string(timeLimit_.count()) + " ms");
   }
   return rows;
 }

@@ -11,6 +11,7 @@ std::string Quoted(std::string_view text) {
       case '\r': out += "\\r"; break;
       case '\n': out += "\\n"; break;
       case '\t': out += "\\t"; break;
+      case '\0': out += "\\0"; break;
       default: out += c;
     }
   }

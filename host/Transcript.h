@@ -16,9 +16,9 @@ namespace host {
 //     TITLE | TITLE ...                   (show of a grid: its titles, then the rows in sight,
 //   > TEXT | TEXT ...                      the current one marked)
 //   DATASET.FIELD = "TEXT" | null         (field)
-//   value | value | ...                   (sql, one line per row)
+//   value | value | ...                   (sql, one line per row: "TEXT", a number, null, <N bytes>)
 //   preview "TITLE" pages=N               (a report preview opened)
-// Quoted texts escape backslash, double quote, CR, LF and tab as \\ \" \r \n \t.
+// Quoted texts escape backslash, double quote, CR, LF, tab and NUL as \\ \" \r \n \t \0.
 class TTranscript {
  public:
   explicit TTranscript(std::ostream& out) : out_(out) {}

@@ -53,10 +53,14 @@ class FilterParser {
   }
 
  private:
+  // "not" and parentheses nest by recursion: deeper text is refused before the stack runs out.
+  static constexpr int kMaxNesting = 256;
+
   const std::string& text_;
   size_t pos_ = 0;
   Token tok_;
   FilterExpr* expr_ = nullptr;
+  int nesting_ = 0;
 
   [[noreturn]] void Fail(const std::string& why) const {
     throw rtl::EDatabaseError("Malformed filter expression: " + why + " in '" + text_ + "'");
@@ -168,6 +172,13 @@ class FilterParser {
   }
 
   std::unique_ptr<FilterNode> ParseUnary() {
+    if (++nesting_ > kMaxNesting) Fail("nesting deeper than " + std::to_string(kMaxNesting) + " levels");
+    auto node = ParseUnaryNested();
+    --nesting_;
+    return node;
+  }
+
+  std::unique_ptr<FilterNode> ParseUnaryNested() {
     if (IsKeyword("not")) {
       Advance();
       auto n = std::make_unique<FilterNode>();

@@ -27,9 +27,10 @@ struct Registry {
   std::vector<MadeReference> made;
 };
 
+// Never destroyed: components freed at exit, after the statics, still reach it.
 Registry& State() {
-  static Registry registry;
-  return registry;
+  static Registry* registry = new Registry;
+  return *registry;
 }
 
 // Compares addresses only, so it is safe to ask about a component that was freed: a freed
@@ -75,6 +76,9 @@ TComponent* FindNestedComponent(TComponent* root, const std::string& path) {
 }
 
 void AddCrossReference(CrossReference ref) {
+  // A root may be freed without unregistering (it was never registered): its references go with it.
+  static const bool watching = (rtl::SetComponentFreedHook(&ForgetCrossReferencesFrom), true);
+  (void)watching;
   if (!TryMake(ref)) State().pending.push_back(std::move(ref));
 }
 
@@ -102,6 +106,7 @@ void RetryCrossReferences() {
 
 void ForgetCrossReferencesFrom(TComponent* sourceRoot) noexcept {
   auto& state = State();
+  if (state.pending.empty() && state.made.empty()) return;
   std::erase_if(state.pending, [&](const CrossReference& r) { return r.sourceRoot == sourceRoot; });
   std::erase_if(state.made, [&](const MadeReference& m) { return m.sourceRoot == sourceRoot; });
 }

@@ -13,9 +13,9 @@ namespace forms {
 // whose components exist. Raises when another root holds the name, and with the resource and line
 // when a component refuses a waiting reference (that reference is then dropped).
 void RegisterGlobalRoot(const std::string& name, rtl::TComponent* root);
-// Call before the root's components are freed, also for a root that was never registered but whose
-// resources name other roots: removes the root's name, drops its waiting references, and clears
-// (SetReference(property, nullptr)) the references other roots' components hold into it.
+// Call before a registered root's components are freed: removes the root's name, drops its own
+// references, and clears (SetReference(property, nullptr)) the references other roots' components
+// hold into it. A root that was never registered drops its own references when it is freed.
 void UnregisterGlobalRoot(rtl::TComponent* root) noexcept;
 // nullptr when no root has that name.
 rtl::TComponent* FindGlobalRoot(const std::string& name);

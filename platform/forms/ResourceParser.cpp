@@ -23,27 +23,9 @@ int HexValue(char c) {
 
 // Offset of the first byte that does not belong to well-formed UTF-8, or npos.
 std::size_t FirstInvalidUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t len;
-    char32_t cp;
-    if (c < 0x80) { ++i; continue; }
-    if (c >= 0xC2 && c <= 0xDF) { len = 2; cp = c & 0x1F; }
-    else if (c >= 0xE0 && c <= 0xEF) { len = 3; cp = c & 0x0F; }
-    else if (c >= 0xF0 && c <= 0xF4) { len = 4; cp = c & 0x07; }
-    else return i;
-    if (i + len > s.size()) return i;
-    for (std::size_t k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return i;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past the Unicode range.
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-      return i;
-    i += len;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t at = i;
+    if (!rtl::NextUtf8(s, i)) return at;
   }
   return std::string_view::npos;
 }
@@ -80,16 +62,34 @@ class Parser {
   }
 
  private:
+  // Objects, lists and collections nest by recursion: deeper text is refused before the stack runs out.
+  static constexpr int kMaxNesting = 256;
+
   const std::string& resource_;
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int nesting_ = 0;
   Token cur_;
   Token next_;  // one token of look-ahead
 
   [[noreturn]] void Fail(int line, const std::string& what) const {
     throw rtl::Exception(resource_ + " line " + std::to_string(line) + ": " + what);
   }
+
+  class Nested {
+   public:
+    Nested(Parser& parser, int line) : parser_(parser) {
+      if (++parser_.nesting_ > kMaxNesting)
+        parser_.Fail(line, "Nesting deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
+    ~Nested() { --parser_.nesting_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+   private:
+    Parser& parser_;
+  };
 
   int LineAt(std::size_t offset) const {
     int line = 1;
@@ -285,6 +285,7 @@ class Parser {
   ObjectNode ParseObject() {
     ObjectNode node;
     node.line = cur_.line;
+    Nested nested(*this, node.line);
     if (IsKeyword(cur_, "inherited")) node.inherited = true;
     else if (!IsKeyword(cur_, "object")) Fail(cur_.line, "'object' expected");
     Advance();
@@ -405,6 +406,7 @@ class Parser {
     rtl::TPropValue v;
     v.kind = rtl::TPropValue::Kind::List;
     int line = cur_.line;
+    Nested nested(*this, line);
     Advance();
     while (!IsSymbol(cur_, ')')) {
       if (cur_.kind == Tok::End) Fail(line, "')' expected");
@@ -417,6 +419,7 @@ class Parser {
   rtl::TPropValue ParseCollection() {
     rtl::TPropValue v;
     v.kind = rtl::TPropValue::Kind::Collection;
+    Nested nested(*this, cur_.line);
     Advance();
     while (!IsSymbol(cur_, '>')) {
       if (!IsKeyword(cur_, "item")) Fail(cur_.line, "'item' or '>' expected");

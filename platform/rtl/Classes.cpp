@@ -49,6 +49,13 @@ bool TComponent::InheritsFrom(const std::string& className) const {
 
 // --- TPropValue ---------------------------------------------------------------------------
 
+TPropValue::TPropValue() = default;
+TPropValue::TPropValue(const TPropValue&) = default;
+TPropValue::TPropValue(TPropValue&&) noexcept = default;
+TPropValue& TPropValue::operator=(const TPropValue&) = default;
+TPropValue& TPropValue::operator=(TPropValue&&) noexcept = default;
+TPropValue::~TPropValue() = default;
+
 long long TPropValue::AsInt() const {
   if (kind == Kind::Int) return i;
   if (kind == Kind::Float) return static_cast<long long>(f);
@@ -89,8 +96,15 @@ TComponent::TComponent(TComponent* owner) {
   if (owner) owner->InsertComponent(this);
 }
 
+namespace {
+TComponentFreedHook gFreedHook = nullptr;
+}  // namespace
+
+void SetComponentFreedHook(TComponentFreedHook hook) { gFreedHook = hook; }
+
 TComponent::~TComponent() {
   destroying_ = true;
+  if (gFreedHook) gFreedHook(this);
   // Everyone in the tree clears its references before this one goes away.
   TComponent* root = this;
   while (root->owner_) root = root->owner_;

@@ -38,6 +38,14 @@ struct TPropValue {
   std::vector<TPropValue> list;  // List elements
   std::vector<Item> items;       // Collection items
 
+  // Out of line: Item holds TPropValue itself, so these can only be made once the class is complete.
+  TPropValue();
+  TPropValue(const TPropValue&);
+  TPropValue(TPropValue&&) noexcept;
+  TPropValue& operator=(const TPropValue&);
+  TPropValue& operator=(TPropValue&&) noexcept;
+  ~TPropValue();
+
   long long AsInt() const;       // Int (or Float truncated); raises EConvertError otherwise
   long double AsFloat() const;
   bool AsBool() const;
@@ -102,6 +110,12 @@ class TComponent : public TObject {
   bool destroying_ = false;
   void NotifyTree(TComponent* freed);
 };
+
+// Called with each component as its destruction begins, before its owned components go, for a
+// registry above this layer that holds components by address (the cross-root references). Only
+// the pointer may be compared. One hook for the process; nullptr removes it.
+using TComponentFreedHook = void (*)(TComponent* freed);
+void SetComponentFreedHook(TComponentFreedHook hook);
 
 // Published-method table of one class: handler name -> member function, bound to an instance as
 // the std::function of the member's own signature.

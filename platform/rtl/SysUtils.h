@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +34,13 @@ std::string Copy(std::string_view s, int start, int count);
 std::string StringReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 std::string QuotedStr(std::string_view s);  // 'it''s'
 
-// Appends one code point as UTF-8.
+// The code point whose UTF-8 form starts at s[i], moving i past it. An ill-formed sequence (a stray
+// or cut-short byte, an overlong form, a surrogate, past U+10FFFF) gives nullopt and moves i past
+// its first byte only.
+std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& i);
+// The text with each byte of an ill-formed sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view s);
+// Appends one code point as UTF-8; a surrogate or a value past U+10FFFF is appended as U+FFFD.
 void AppendUtf8(std::string& out, char32_t cp);
 // UTF-8 <-> UTF-16 for the wide entry points.
 std::u16string Utf8ToUtf16(std::string_view s);

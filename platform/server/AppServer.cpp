@@ -5,12 +5,13 @@
 #include <mutex>
 
 #include "rtl/SysUtils.h"
+#include "server/LoginCheck.h"
 #include "server/ServerSession.h"
 #include "server/SqliteBackend.h"
 
 namespace srv {
 
-TAppServer::TAppServer(std::string databasePath) : path_(std::move(databasePath)) {}
+TAppServer::TAppServer(std::string databasePath) : path_(std::move(databasePath)) { PrepareLoginCheck(); }
 
 std::shared_ptr<TAppServer> TAppServer::ForDatabase(const std::string& databasePath) {
   static std::mutex mutex;

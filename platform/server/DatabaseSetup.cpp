@@ -1,5 +1,10 @@
 #include "server/DatabaseSetup.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "rtl/Exceptions.h"
@@ -23,6 +28,17 @@ void RemoveDatabaseFiles(const std::string& path) {
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
 }
 
+// The file holds password hashes: it is made readable by its owner only, whatever the umask
+// (SQLite gives its journals the same mode). O_EXCL also refuses a file made meanwhile.
+void CreateOwnerOnlyFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    if (errno == EEXIST) throw rtl::EDatabaseError("La base de datos ya existe: " + path);
+    throw rtl::EDatabaseError("No se pudo crear la base de datos " + path + ": " + std::strerror(errno));
+  }
+  ::close(fd);
+}
+
 }  // namespace
 
 void CreateDatabase(const std::string& path, const TDatabaseOptions& options) {
@@ -30,6 +46,7 @@ void CreateDatabase(const std::string& path, const TDatabaseOptions& options) {
   if (std::filesystem::exists(path, ec)) throw rtl::EDatabaseError("La base de datos ya existe: " + path);
   if (options.demoData && options.demoPassword.empty())
     throw rtl::EDatabaseError("Falta la contraseña del usuario de demostración");
+  CreateOwnerOnlyFile(path);
   try {
     auto db = OpenSqliteDatabase(path, OpenMode::Create);
     db->Begin();

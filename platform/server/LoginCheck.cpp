@@ -8,8 +8,8 @@
 namespace srv {
 namespace {
 
-// A hash of random bytes that matches no password: an unknown user costs the same check as a
-// known one, so the time taken does not tell which user names exist.
+// A hash of random bytes that matches no password: an unknown user, or one without a password,
+// costs the same check as a known one, so the time taken does not tell which user names exist.
 const std::string& DecoyHash() {
   static const std::string hash = [] {
     std::string secret(32, '\0');
@@ -24,6 +24,8 @@ const std::string& DecoyHash() {
 
 }  // namespace
 
+void PrepareLoginCheck() { DecoyHash(); }
+
 db::TLoginInfo CheckLogin(ISqlDatabase& db, const std::string& user, const std::string& password) {
   auto st = db.Prepare(
       "SELECT cod_usua, tip_usua, cod_empr, cla_usua, ind_acti FROM gn_usuar WHERE cod_usua = ?1",
@@ -35,7 +37,9 @@ db::TLoginInfo CheckLogin(ISqlDatabase& db, const std::string& user, const std::
   }
   SqlValue code = st->Column(0), type = st->Column(1), company = st->Column(2), hash = st->Column(3),
            active = st->Column(4);
-  bool ok = VerifyPassword(hash.text, password) && rtl::Trim(active.text) == "A";
+  const bool hasHash = hash.kind == SqlValueKind::Text && !hash.text.empty();
+  bool ok = VerifyPassword(hasHash ? hash.text : DecoyHash(), password) && hasHash &&
+            rtl::Trim(active.text) == "A";
   WipeSecret(hash.text);
   if (!ok) throw rtl::EDatabaseError(kLoginRefused);
 

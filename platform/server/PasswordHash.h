@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace srv {
@@ -11,6 +12,12 @@ enum class THashCost { Interactive, Fast };
 std::string HashPassword(const std::string& password, THashCost cost);
 // True when the password matches the stored hash; false also for an empty or malformed hash.
 bool VerifyPassword(const std::string& storedHash, const std::string& password);
+// Hashes made and verifications run so far in this process: what a login costs, by its steps.
+struct TPasswordWork {
+  std::size_t hashes = 0;
+  std::size_t verifications = 0;
+};
+TPasswordWork PasswordWork();
 // Overwrites a secret before its memory is given back.
 void WipeSecret(std::string& secret);
 

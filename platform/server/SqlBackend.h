@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,7 @@ struct SqlValue {
 };
 
 // What kind of refusal the engine reported, for messages the user can act on.
-enum class SqlErrorKind { Other, DuplicateKey, MissingValue, Busy, NotAuthorized };
+enum class SqlErrorKind { Other, DuplicateKey, MissingValue, Busy, NotAuthorized, TimedOut };
 
 // An error reported by the engine, with its own message kept as detail.
 class ESqlError : public rtl::EDatabaseError {
@@ -101,6 +102,9 @@ class ISqlDatabase {
   virtual std::unique_ptr<ISqlStatement> Prepare(const std::string& sql, StatementOrigin origin) = 0;
   // Applies to every client statement prepared afterwards.
   virtual void SetClientPolicy(TClientPolicy policy) = 0;
+  // A statement prepared from now on may run this long from its preparation; past it, its step
+  // raises ESqlError of kind TimedOut. Zero: no limit.
+  virtual void SetTimeLimit(std::chrono::milliseconds limit) = 0;
   // Runs a script of server-written statements (schema, demo data).
   virtual void ExecScript(const std::string& sql) = 0;
   // Rows changed by the last statement run, triggers not counted.

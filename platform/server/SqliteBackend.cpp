@@ -29,6 +29,7 @@ SqlErrorKind KindOf(int extendedCode) {
   int primary = extendedCode & 0xff;
   if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return SqlErrorKind::Busy;
   if (primary == SQLITE_AUTH) return SqlErrorKind::NotAuthorized;
+  if (primary == SQLITE_INTERRUPT) return SqlErrorKind::TimedOut;
   return SqlErrorKind::Other;
 }
 
@@ -246,6 +247,7 @@ class SqliteDatabase final : public ISqlDatabase {
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   std::unique_ptr<ISqlStatement> Prepare(const std::string& sql, StatementOrigin origin) override {
+    if (limit_.count() > 0) deadline_ = std::chrono::steady_clock::now() + limit_;
     std::string key;
     key.reserve(sql.size() + 1);
     key += origin == StatementOrigin::Client ? 'c' : 's';
@@ -283,6 +285,15 @@ class SqliteDatabase final : public ISqlDatabase {
   void SetClientPolicy(TClientPolicy policy) override {
     policy_ = std::move(policy);
     DropCache();  // what was prepared was judged by the old policy
+  }
+
+  void SetTimeLimit(std::chrono::milliseconds limit) override {
+    limit_ = limit;
+    // Looked at every thousand virtual-machine steps: a nonzero answer interrupts the statement.
+    if (limit.count() > 0)
+      sqlite3_progress_handler(db_, 1000, &SqliteDatabase::PastDeadline, this);
+    else
+      sqlite3_progress_handler(db_, 0, nullptr, nullptr);
   }
 
   void ExecScript(const std::string& sql) override {
@@ -358,9 +369,15 @@ class SqliteDatabase final : public ISqlDatabase {
     cache_.clear();
   }
 
+  static int PastDeadline(void* self) {
+    return std::chrono::steady_clock::now() > static_cast<SqliteDatabase*>(self)->deadline_ ? 1 : 0;
+  }
+
   sqlite3* db_;
   TClientPolicy policy_;
   AuthorizerContext ctx_{&policy_};
+  std::chrono::milliseconds limit_{0};
+  std::chrono::steady_clock::time_point deadline_;
   std::unordered_map<std::string, std::shared_ptr<PreparedEntry>> cache_;  // by origin and text
   uint64_t uses_ = 0;
 };

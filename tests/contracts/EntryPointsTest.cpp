@@ -161,6 +161,8 @@ TEST_F(LoadTest, ParameterSplitter) {
       {u"uno uno", L{"uno", "uno"}, ""},
       // A quote inside a token is an ordinary character.
       {u"ab\"c d", L{"ab\"c", "d"}, ""},
+      // A lone surrogate is no character: it comes in as U+FFFD.
+      {std::u16string{u'a', char16_t(0xD800), u'b', u' ', char16_t(0xDC00)}, L{"a\xEF\xBF\xBD" "b", "\xEF\xBF\xBD"}, ""},
   };
   for (const SplitRow& r : rows) {
     SCOPED_TRACE(U8(r.text.c_str()));

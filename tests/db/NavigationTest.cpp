@@ -1,5 +1,6 @@
 // Walking rows, row counts, filters and searches.
 #include "DataSetFixture.h"
+#include "FailureOf.h"
 #include "rtl/Exceptions.h"
 
 namespace dbtest {
@@ -158,6 +159,17 @@ TEST_F(Navigation, MalformedFilterIsRefused) {
     }
     EXPECT_EQ(ds->Filter(), "cod = 1");
   }
+  // Nesting is bounded, so a hostile filter fails instead of exhausting the stack.
+  for (const std::string& open : {std::string("("), std::string("not ")}) {
+    std::string deep;
+    for (int k = 0; k < 50000; ++k) deep += open;
+    const std::string message = zntest::FailureOf([&] { ds->SetFilter(deep + "cod = 1"); });
+    EXPECT_EQ(message.rfind("Malformed filter expression: nesting deeper than 256 levels in '", 0), 0u) << message.substr(0, 80);
+  }
+  std::string deepest = "cod = 1";
+  for (int k = 0; k < 255; ++k) deepest = "(" + deepest + ")";
+  EXPECT_NO_THROW(ds->SetFilter(deepest));
+  ds->SetFilter("cod = 1");
   // An unknown column is refused once the fields are known.
   ds->SetFilter("nada = 1");
   ds->SetFiltered(true);

@@ -110,6 +110,22 @@ TEST_F(GlobalRootsTest, WaitingReferenceOfAFreedRootIsDropped) {
   forms::RegisterGlobalRoot("FrmTest", form.get());
 }
 
+// Nothing tells the registry about a root freed without unregistering but the root's end itself:
+// neither its waiting nor its made references may be read after it.
+TEST_F(GlobalRootsTest, RootFreedWithoutUnregisteringLeavesNoReferenceBehind) {
+  forms::ReadComponentResource(dm.get(), "DTestMod");
+  dm.reset();
+  EXPECT_EQ(forms::PendingReferenceCount(), 0u);
+  forms::ReadComponentResource(form.get(), "UTestMod");
+  forms::RegisterGlobalRoot("FrmTest", form.get());
+
+  auto made = std::make_unique<TTestForm>(nullptr);
+  forms::ReadComponentResource(made.get(), "DTestMod");
+  EXPECT_EQ(Probe(made.get(), "Qry1")->refs["Connection"], Conn1());
+  made.reset();
+  forms::UnregisterGlobalRoot(form.get());
+}
+
 TEST_F(GlobalRootsTest, RefusedWaitingReferenceNamesItsResourceAndLine) {
   forms::RegisterResource("DTestBad", "object DtmBad: TTestForm\n  object Qry1: TQuery\n"
                                       "    Hint = FrmTest.Conn1\n  end\nend\n");

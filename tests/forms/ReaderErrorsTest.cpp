@@ -2,6 +2,7 @@
 
 #include "TestComponents.h"
 #include "forms/Reader.h"
+#include "forms/ResourceParser.h"
 #include "forms/Resources.h"
 #include "rtl/Exceptions.h"
 
@@ -70,6 +71,31 @@ TEST(ReaderErrorsTest, NameTheResourceAndTheLine) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(ReadError("UErr", c.text), c.message);
   }
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int k = 0; k < times; ++k) out += piece;
+  return out;
+}
+
+// Nesting is bounded, so a hostile resource fails with its line instead of exhausting the stack;
+// the bound is far beyond any real form.
+TEST(ReaderErrorsTest, NestingDeeperThanTheLimitIsRefusedAtItsLine) {
+  RegisterTestClasses();
+  const std::string head = "object F: TTestForm\n";
+  const std::vector<ErrorCase> cases = {
+      {"objects", head + Repeat("object P: TPanel\n", 20000), "UErr line 257: Nesting deeper than 256 levels"},
+      {"lists", head + "  Left = 1\n  Items = " + Repeat("(", 50000), "UErr line 3: Nesting deeper than 256 levels"},
+      {"collections", head + "  Params = " + Repeat("<\n item\n V = ", 20000),
+       "UErr line 512: Nesting deeper than 256 levels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReadError("UErr", c.text), c.message);
+  }
+  const std::string deepest = head + "  Items = " + Repeat("(", 255) + Repeat(")", 255) + "\nend\n";
+  EXPECT_NO_THROW(forms::detail::ParseResource("UDeep", deepest));
 }
 
 TEST(ReaderErrorsTest, MissingResource) {

@@ -308,7 +308,7 @@ TEST_F(LookupDialog, ABlankShortDateFormatBecomesTheDefaultAndAFilledOneStays) {
   for (const auto& [dado, queda] : std::vector<std::pair<std::string, std::string>>{
            {"  ", "dd/MM/yyyy"}, {"yyyy-mm-dd", "yyyy-mm-dd"}}) {
     formato.ShortDateFormat = dado;
-    Capturar([&](TCaptura& f) {
+    Capturar([&, &queda = queda](TCaptura& f) {
       EXPECT_EQ(f.ZQDBQbe1->FormatoFecha(), queda);
       user.Click(f.BitBtn2);
     });

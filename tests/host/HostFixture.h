@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "SecretFile.h"
+
 namespace hosttest {
 
 namespace fs = std::filesystem;
@@ -45,11 +47,11 @@ class HostTest : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("zn-host-" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(dir_);
     password_ = "pw" + std::to_string(rd()) + std::to_string(rd());
-    WriteFile(dir_ / "pw", password_ + "\n");
+    zntest::WriteSecretFile(dir_ / "pw", password_ + "\n");
     const std::string command = Quote(ZN_DBTOOL) + " create-demo " + Quote((dir_ / "demo.sqlite").string()) +
                                 " --password-file " + Quote((dir_ / "pw").string());
     ASSERT_EQ(std::system(command.c_str()), 0);
-    WriteFile(dir_ / "demo.settings", "user=DEMO\npassword=" + password_ + "\n");
+    zntest::WriteSecretFile(dir_ / "demo.settings", "user=DEMO\npassword=" + password_ + "\n");
   }
   static void TearDownTestSuite() {
     std::error_code ec;

@@ -34,7 +34,7 @@ TEST_F(HostTest, ScriptLoadsTheModuleChecksItResizesAndUnloads) {
             "enabled=true visible=true color=clBtnFace\n"
             "CdsGnEmpre.COD_EMPR = \"1\"\n"
             "CdsGnEmpre.NOM_EMPR = \"COOPERATIVA CAFETERA DEL SUR\"\n"
-            "DEMO | 1\n");
+            "\"DEMO\" | 1\n");
 }
 
 TEST_F(HostTest, LoginFromOptionsAndScriptFromStandardInput) {
@@ -69,7 +69,7 @@ TEST_F(HostTest, SyntaxErrorStopsBeforeAnythingRuns) {
 
 TEST_F(HostTest, WrongPasswordIsRefusedAndNeverPrinted) {
   const std::string wrong = "equivocada" + password_;
-  WriteFile(dir_ / "wrong", wrong + "\n");
+  zntest::WriteSecretFile(dir_ / "wrong", wrong + "\n");
   const TRun r = Host(Database() + " --user DEMO --password-file " + Quote((dir_ / "wrong").string()),
                       "show FrmNmPvinc\n");
   EXPECT_EQ(r.status, 1);

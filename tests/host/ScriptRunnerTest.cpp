@@ -156,6 +156,12 @@ TEST_F(RunnerTest, ShowPrintsTheStateAPersonSees) {
             "FrmPrueba: caption=\"Prueba\" enabled=true visible=true color=clBtnFace\n");
 }
 
+TEST_F(RunnerTest, TextTypedByAScriptIsWellFormedUtf8) {
+  EXPECT_EQ(Run("type Edit1 \"\xC0\xA7x\xED\xA0\x80\"\nshow Edit1\n"), "");
+  EXPECT_EQ(out.str(), "Edit1: text=\"\uFFFD\uFFFDx\uFFFD\uFFFD\uFFFD\" enabled=true visible=true readonly=false "
+                       "color=clWindow\n");
+}
+
 TEST_F(RunnerTest, ModalDialogRunsTheNextCommandsAndItsNamesComeFirst) {
   EXPECT_EQ(Run("type Edit1 fuera\nclick Open\ntype Edit1 dentro\nclick Ok\nshow Edit1\n"), "");
   EXPECT_EQ(dialogText, "dentro");
@@ -252,8 +258,24 @@ TEST_F(ReadOnlyQueryTest, RowsAsTextsWithNullsAndPasswordHashesHidden) {
   using Rows = std::vector<std::vector<std::string>>;
   EXPECT_EQ(db.Select("select cod_empr, 1.5, NULL from gn_empre order by cod_empr;"),
             (Rows{{"1", "1.5", "null"}, {"2", "1.5", "null"}}));
-  EXPECT_EQ(db.Select("SELECT cod_usua, cla_usua FROM gn_usuar WHERE cod_usua = 'DEMO'"), (Rows{{"DEMO", "null"}}));
+  EXPECT_EQ(db.Select("SELECT cod_usua, cla_usua FROM gn_usuar WHERE cod_usua = 'DEMO'"), (Rows{{"\"DEMO\"", "null"}}));
   EXPECT_EQ(db.Select("SELECT * FROM gn_empre WHERE 1 = 0"), Rows{});
+  // A text is quoted whole, so neither the text 'null' nor one cut at a NUL passes for something else.
+  EXPECT_EQ(db.Select("SELECT 'null', 'a' || char(0) || 'b|\"c', '7', x'0102'"),
+            (Rows{{"\"null\"", "\"a\\0b|\\\"c\"", "\"7\"", "<2 bytes>"}}));
+}
+
+TEST_F(ReadOnlyQueryTest, AQueryPastTheTimeLimitIsStopped) {
+  TReadOnlyDatabase db(path_, std::chrono::milliseconds(100));
+  const std::string endless =
+      "SELECT count(*) FROM (WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c)";
+  try {
+    db.Select(endless);
+    ADD_FAILURE() << "no error";
+  } catch (const rtl::EDatabaseError& e) {
+    EXPECT_EQ(e.Message(), "sql: la consulta superó el límite de 100 ms");
+  }
+  EXPECT_EQ(db.Select("SELECT 1"), (std::vector<std::vector<std::string>>{{"1"}}));  // the next one runs
 }
 
 // Each storage class written as the engine writes it as text.

@@ -130,6 +130,10 @@ TEST(Text, Utf16RoundTripAndBadBytes) {
   EXPECT_EQ(Utf8ToUtf16("a\xC3"), u"a\uFFFD");          // cut short
   EXPECT_EQ(Utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");  // overlong
   EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+  EXPECT_EQ(ValidUtf8("\xC3\xB1\xC0\xA7" "a"), "\xC3\xB1\xEF\xBF\xBD\xEF\xBF\xBD" "a");
+  std::string appended;
+  for (char32_t cp : {char32_t(0xD800), char32_t(0x110000), char32_t(0x10FFFF)}) AppendUtf8(appended, cp);
+  EXPECT_EQ(appended, "\xEF\xBF\xBD\xEF\xBF\xBD\xF4\x8F\xBF\xBF");
 }
 
 }  // namespace

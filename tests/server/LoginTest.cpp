@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "SecretFile.h"
 #include "ServerHelpers.h"
 #include "server/DatabaseSetup.h"
 #include "server/LoginCheck.h"
@@ -57,6 +60,31 @@ TEST(Login, AWrongUserOrPasswordIsRefusedWithOneMessageThatHoldsNoPassword) {
   EXPECT_EQ(FailureOf([&] { db.Connect(); }), srv::kLoginRefused);
 }
 
+// The time a refusal takes must not tell whether the user exists: every login runs one password
+// verification and makes no hash, the decoy an unknown user is checked against having been made
+// when the server started. (An empty password is refused before any verification, for anyone.)
+TEST(Login, EveryLoginCostsOneVerificationAndNoHash) {
+  TestDatabase db;
+  db.Run("INSERT INTO gn_usuar (cod_usua, tip_usua, ind_acti) VALUES ('SINCLAVE', 'U', 'A')");
+  db.Run("INSERT INTO gn_usuar (cod_usua, tip_usua, cla_usua, ind_acti) "
+         "SELECT 'INACTIVO', tip_usua, cla_usua, 'I' FROM gn_usuar WHERE cod_usua = 'DEMO'");
+  auto server = std::make_shared<srv::TAppServer>(db.Path());
+  const std::pair<const char*, const char*> logins[] = {
+      {"NADIE", "x"}, {"DEMO", "x"}, {"SINCLAVE", "x"}, {"INACTIVO", "x"}, {"DEMO", nullptr},
+  };
+  for (const auto& [user, password] : logins) {
+    SCOPED_TRACE(user);
+    const srv::TPasswordWork before = srv::PasswordWork();
+    try {
+      server->Connect(user, password ? password : TestDatabase::Password());
+    } catch (const rtl::EDatabaseError&) {
+    }
+    const srv::TPasswordWork after = srv::PasswordWork();
+    EXPECT_EQ(after.hashes - before.hashes, 0u);
+    EXPECT_EQ(after.verifications - before.verifications, 1u);
+  }
+}
+
 TEST(Login, OnlyASaltedHashIsStoredAndANewPasswordReplacesTheOld) {
   TestDatabase db;
   EXPECT_EQ(FileBytes(db.Path()).find(TestDatabase::Password()), std::string::npos);
@@ -86,17 +114,22 @@ TEST(DbTool, CreatesTheDemoDatabaseOnceAndSetsPasswords) {
   const std::string dbPath = (dir / "demo.sqlite").string(), passFile = (dir / "clave").string(),
                     output = (dir / "salida").string();
   const std::string password = TestDatabase::Password() + "-herramienta";
-  std::ofstream(passFile) << password << "\n";
+  zntest::WriteSecretFile(passFile, password + "\n");
   auto tool = [&](const std::string& verb) {
     std::string cmd = std::string(ZN_DBTOOL) + " " + verb + " --password-file " + passFile + " >" + output + " 2>&1";
     return std::system(cmd.c_str());
   };
+  const mode_t umaskBefore = ::umask(022);
   ASSERT_EQ(tool("create-demo " + dbPath), 0);
+  ::umask(umaskBefore);
+  // It holds password hashes: only its owner may read it, whatever the umask.
+  EXPECT_EQ(std::filesystem::status(dbPath).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   EXPECT_NO_THROW(std::make_shared<srv::TAppServer>(dbPath)->Connect("DEMO", password));
   EXPECT_NE(tool("create-demo " + dbPath), 0);  // never overwrites
   EXPECT_NE(FileBytes(output).find("La base de datos ya existe"), std::string::npos);
 
-  std::ofstream(passFile) << password << "-2\r\n";
+  zntest::WriteSecretFile(passFile, password + "-2\r\n");
   ASSERT_EQ(tool("set-password " + dbPath + " DEMO"), 0);
   EXPECT_NO_THROW(std::make_shared<srv::TAppServer>(dbPath)->Connect("DEMO", password + "-2"));
   EXPECT_EQ(FileBytes(output).find(password), std::string::npos);

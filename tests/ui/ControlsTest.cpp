@@ -103,6 +103,37 @@ TEST_F(ControlsTest, EditKeysLandAtTheCaretOfAccentedText) {
   EXPECT_TRUE(edit->Modified);
 }
 
+// Text that comes in typed or pasted is well-formed UTF-8: each byte of an ill-formed sequence
+// becomes U+FFFD, an overlong form is never read as the character it imitates.
+TEST_F(ControlsTest, TypedAndPastedTextKeepsNoInvalidUtf8) {
+  auto* edit = Make<TEdit>("edtValor");
+  const std::string r = "\xEF\xBF\xBD";
+  const std::pair<const char*, std::string> cases[] = {
+      {"a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E", "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E"},
+      {"\xC0\xA7", r + r},                  // an overlong quote
+      {"\xE0\x80\xA7", r + r + r},          // the same, three bytes long
+      {"\xED\xA0\x80", r + r + r},          // a surrogate
+      {"\xF4\x90\x80\x80", r + r + r + r},  // past U+10FFFF
+      {"pe\xF1" "a", "pe" + r + "a"},      // a Latin-1 byte
+      {"a\xE2\x82", "a" + r + r},           // cut short
+      {"\xBF", r},                           // a stray continuation byte
+  };
+  for (const auto& [in, stored] : cases) {
+    SCOPED_TRACE(in);
+    user.TypeText(edit, in);
+    EXPECT_EQ(edit->Text(), stored);
+    user.TypeText(edit, "");
+    user.TypeKeys(edit, in);  // a paste
+    EXPECT_EQ(edit->Text(), stored);
+    user.TypeText(edit, "");
+  }
+  for (char32_t key : {char32_t(0xDC00), char32_t(0x110000)}) {
+    edit->KeyPress(key);
+    EXPECT_EQ(edit->Text(), r);
+    user.TypeText(edit, "");
+  }
+}
+
 TEST_F(ControlsTest, ComboBoxEventsRunOnlyForTheUsersChoice) {
   auto* combo = Make<TComboBox>("CmbBoxCodPens");
   combo->Items().Assign({"Vejez", "Invalidez", "Sobrevivientes"});
@@ -291,7 +322,7 @@ TEST_F(ControlsTest, StoredPropertiesAreTakenOrRefused) {
   EXPECT_EQ(button->Color(), clInfoBk);
   button->SetProperty("Color", Int(15000804));
   EXPECT_EQ(button->Color(), RGB(228, 228, 228));
-  button->SetProperty("Font.Style", rtl::TPropValue{rtl::TPropValue::Kind::Set});
+  button->SetProperty("Font.Style", [] { rtl::TPropValue v; v.kind = rtl::TPropValue::Kind::Set; return v; }());
   button->SetProperty("ExplicitLeft", Int(3));
   EXPECT_THROW(button->SetProperty("Colour", Int(1)), rtl::Exception);
   EXPECT_THROW(button->SetProperty("Color", Ident("clPlaid")), rtl::Exception);
