@@ -33,6 +33,7 @@ rtl::EDatabaseError Explain(const ESqlError& e) {
     case SqlErrorKind::NotAuthorized:
       return rtl::EDatabaseError("El servidor no permite esta instrucción");
     case SqlErrorKind::Other:
+    case SqlErrorKind::TimedOut:
       break;
   }
   return rtl::EDatabaseError("El servidor rechazó la instrucción: " + m);

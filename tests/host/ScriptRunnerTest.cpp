@@ -278,7 +278,7 @@ TEST_F(ReadOnlyQueryTest, AQueryPastTheTimeLimitIsStopped) {
   EXPECT_EQ(db.Select("SELECT 1"), (std::vector<std::vector<std::string>>{{"1"}}));  // the next one runs
 }
 
-// Each storage class written as the engine writes it as text.
+// Each storage class written as the engine writes it as text; a text quoted whole.
 TEST_F(ReadOnlyQueryTest, ValuesAsTheEngineWritesThem) {
   TReadOnlyDatabase db(path_);
   const std::pair<const char*, const char*> cases[] = {
@@ -287,7 +287,7 @@ TEST_F(ReadOnlyQueryTest, ValuesAsTheEngineWritesThem) {
       {"-2.5e-7", "-2.5e-07"}, {"1e20", "1.0e+20"},
       {"123456789012345678.0", "1.23456789012346e+17"},
       {"9e999", "Inf"},        {"-9e999", "-Inf"},
-      {"'ñandú'", "ñandú"},    {"x'00ff10'", "<3 bytes>"},
+      {"'ñandú'", "\"ñandú\""}, {"x'00ff10'", "<3 bytes>"},
   };
   for (const auto& [expression, text] : cases) {
     SCOPED_TRACE(expression);
