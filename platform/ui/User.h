@@ -39,8 +39,9 @@ class TUser {
   void TypeText(TWinControl* control, const std::string& text);
   // Types at the caret of the focused control (or of control, focused first).
   void TypeKeys(TWinControl* control, const std::string& text);
-  // A key for the focused control of the active form: Tab moves on (with shift, back), Enter and
-  // Escape reach the default and cancel buttons unless the control uses them.
+  // A key for the focused control of the active form: Tab moves on (with shift, back) unless the
+  // control uses it (a grid's columns), Enter and Escape reach the default and cancel buttons
+  // unless the control uses them.
   void PressKey(std::uint16_t key, TShiftState shift = 0);
   // Tab out of the focused control.
   void Leave() { PressKey(VK_TAB); }
