@@ -52,6 +52,7 @@
 #include "ui/Form.h"
 #include "ui/Handles.h"
 #include "ui/PageControl.h"
+#include "ui/Screen.h"
 
 namespace {
 
@@ -454,6 +455,21 @@ TEST_F(ScreenTest, TheClassificationTabShowsTheContractsTreeOpenAtItsNodeAndTake
   EXPECT_EQ(Renderer().Failures(), std::vector<std::string>{});
   EXPECT_EQ(modals_.Unexpected(), std::vector<std::string>{});
   EXPECT_TRUE(modals_.AllAnswered());
+}
+
+// The query by example's query runs under the hourglass, drawn over the window, and the person's
+// cursor comes back once the contracts are there.
+TEST_F(ScreenTest, TheContractsAreQueriedUnderTheBusyCursor) {
+  std::vector<int> drawn;  // Qt's override cursor at each change of the screen's cursor
+  const int listener = ui::TheScreen().AddChangeListener([&](std::string_view property) {
+    if (property == "Cursor")
+      drawn.push_back(QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+  });
+  AllContracts();
+  ui::TheScreen().RemoveChangeListener(listener);
+  EXPECT_EQ(drawn, (std::vector<int>{Qt::WaitCursor, -1}));
+  EXPECT_TRUE(form_->dtsFrm->DataSet()->Active());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // The navigator's buttons take no focus: after + the keys go on to the edit the person was in,

@@ -48,6 +48,7 @@
 #include "ui/Label.h"
 #include "ui/Menus.h"
 #include "ui/PageControl.h"
+#include "ui/Screen.h"
 #include "ui/ScriptedInteraction.h"
 #include "ui/TreeView.h"
 
@@ -667,6 +668,32 @@ TEST(FormEmbeddingTest, TheFormFoundByItsHandleFillsTheHostAndFollowsTheResizeEn
   EXPECT_EQ(embedding.FormWidget()->geometry(), QRect(0, 0, 500, 320));  // menu bar included
 
   EXPECT_THROW(uiqt::TFormEmbedding(0x7FFFFFF0, host), rtl::Exception);
+}
+
+// The screen's cursor set by the program is drawn over every window while it is set; the default
+// cursor and a renderer going away give the person's cursor back.
+TEST(RendererCursorTest, TheScreensCursorIsDrawnWhileItIsSet) {
+  auto shape = [] { return QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1; };
+  ui::TForm form(nullptr);
+  auto renderer = std::make_unique<uiqt::TRenderer>();
+  renderer->Render(form);
+  {
+    ui::TBusyCursor busy;
+    EXPECT_EQ(shape(), Qt::WaitCursor);
+    ui::Screen->SetCursor(ui::crHandPoint);
+    EXPECT_EQ(shape(), Qt::PointingHandCursor);
+  }
+  EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault);
+  EXPECT_EQ(shape(), -1);
+
+  auto dialog = std::make_unique<uiqt::TRenderer>();  // a second form shown shares the one cursor
+  ui::Screen->SetCursor(ui::crSQLWait);
+  EXPECT_EQ(shape(), Qt::WaitCursor);
+  renderer.reset();
+  EXPECT_EQ(shape(), Qt::WaitCursor);
+  dialog.reset();  // nothing shown any more: the person's own cursor
+  EXPECT_EQ(shape(), -1);
+  ui::Screen->SetCursor(ui::crDefault);
 }
 
 TEST(RendererLifetimeTest, FreeingTheModelsFormTakesItsWidgetsAway) {
