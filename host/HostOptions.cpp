@@ -20,6 +20,10 @@ THostOptions ParseHostOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
+    if (a == "--window") {
+      o.window = true;
+      continue;
+    }
     bool known = false;
     for (const TValued& v : valued) {
       if (a != v.name) continue;
@@ -36,13 +40,15 @@ THostOptions ParseHostOptions(const std::vector<std::string>& args) {
 std::string HostUsage() {
   return "uso: zn-host [--database ARCHIVO] [--user USUARIO --password-file ARCHIVO]\n"
          "               [--module ARCHIVO.mvqx] [--params TEXTO] [--script ARCHIVO|-]\n"
-         "               [--screenshot ARCHIVO.png] [--locale NOMBRE]\n"
+         "               [--window] [--screenshot ARCHIVO.png] [--locale NOMBRE]\n"
          "  --database       la base de datos SQLite (por omisión, data/demo.sqlite, la de demostración)\n"
          "  --user           el usuario; la contraseña, en la primera línea de --password-file\n"
          "                   (sin ellos, en la base de demostración entra el usuario de demo.settings)\n"
          "  --module         el módulo que se carga (por omisión, ZNmPvinc.mvqx junto al programa)\n"
          "  --params         el texto de parámetros libres que recibe el módulo\n"
          "  --script         ejecuta el guion sin ventana (- para la entrada estándar)\n"
+         "  --window         con --script, el guion actúa sobre la ventana: pulsa teclas y botones\n"
+         "                   del ratón en sus controles (fuera de pantalla, salvo QT_QPA_PLATFORM)\n"
          "  --screenshot     guarda una imagen de la ventana en el archivo PNG y termina; con --script,\n"
          "                   la imagen de cómo deja la pantalla el guion (el guion la hace con snap)\n"
          "  --locale         la configuración regional de los separadores de números, moneda y\n"

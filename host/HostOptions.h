@@ -15,6 +15,7 @@ struct THostOptions {
   std::string parameters;    // the free parameter string handed to the module
   std::string screenshot;    // window mode: save a picture of the screen here and end
   std::string locale;        // separators of numbers, money and dates; empty: the environment's
+  bool window = false;        // with script: act on the Qt widgets with real key and mouse events
   bool help = false;
 };
 

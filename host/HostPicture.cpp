@@ -69,7 +69,23 @@ void THostPicture::Open() {
     window_->embedding = std::make_unique<uiqt::TFormEmbedding>(form_.Handle(), window_->window);
     window_->window.show();
   }
+#else
+  throw rtl::Exception("Este programa se construyó sin ventana");
 #endif
+}
+
+QWidget* THostPicture::Window() const {
+#ifdef ZN_HOST_WITH_QT
+  if (window_) return &window_->window;
+#endif
+  return nullptr;
+}
+
+uiqt::TRenderer* THostPicture::Renderer() const {
+#ifdef ZN_HOST_WITH_QT
+  if (window_ && window_->embedding) return &window_->embedding->Renderer();
+#endif
+  return nullptr;
 }
 
 void THostPicture::SaveDialog(ui::TForm& dialog, const std::string& path) {

@@ -2,8 +2,13 @@
 #include <memory>
 #include <string>
 
+class QWidget;
+
 namespace ui {
 class TForm;
+}
+namespace uiqt {
+class TRenderer;
 }
 
 namespace host {
@@ -24,13 +29,18 @@ class THostPicture {
   void SaveDialog(ui::TForm& dialog, const std::string& path);
   // The host's window changed size.
   void Resize(int width, int height);
+  // Shows the window now (a script that acts on it needs it from the start); raises without the
+  // Qt presentation.
+  void Open();
+  // The window and the renderer of the form in it, once open.
+  QWidget* Window() const;
+  uiqt::TRenderer* Renderer() const;
 
  private:
   struct TWindow;
   ui::TForm& form_;
   int width_, height_;
   std::unique_ptr<TWindow> window_;
-  void Open();
 };
 
 }  // namespace host

@@ -23,6 +23,8 @@
 
 #ifdef ZN_HOST_WITH_QT
 #include "host/HostWindow.h"
+#include "host/WindowUser.h"
+#include "qt/Screenshot.h"
 #endif
 
 namespace host {
@@ -90,6 +92,25 @@ int RunScript(const THostOptions& o, std::ostream& out, std::ostream& err) {
       if (dialog) picture->SaveDialog(*dialog, path);
       else picture->Save(path);
     };
+#ifdef ZN_HOST_WITH_QT
+    // --window: the script's person at the real window, from its first line.
+    std::unique_ptr<TWindowUser> person;
+    if (o.window) {
+      picture->Open();
+      person = std::make_unique<TWindowUser>(*picture->Renderer(), *picture->Window());
+      target.user = person.get();
+      target.dialogOpened = [&](ui::TForm& dialog) { person->DialogOpened(dialog); };
+      target.dialogClosed = [&](ui::TForm& dialog) { person->DialogClosed(dialog); };
+      target.snap = [&](const std::string& path, ui::TForm* dialog) {
+        QWidget* shown = dialog ? person->DialogWindow(*dialog) : nullptr;
+        if (!shown) return dialog ? picture->SaveDialog(*dialog, path) : picture->Save(path);
+        QString error;
+        if (!uiqt::SaveScreenshot(*shown, QString::fromStdString(path), &error)) throw rtl::Exception(error.toStdString());
+      };
+    }
+#else
+    if (o.window) throw rtl::Exception("Este programa se construyó sin ventana: --window no puede usarse");
+#endif
     TScriptRunner runner(std::move(commands), interaction, transcript, std::move(target));
     runner.Run();
     // The state the script ends in, as the person would see it.

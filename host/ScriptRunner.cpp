@@ -1,6 +1,7 @@
 #include "host/ScriptRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "db/DataSet.h"
 #include "db/Field.h"
@@ -55,7 +56,8 @@ TScriptRunner::TScriptRunner(std::vector<TScriptCommand> commands, TScriptIntera
       interaction_(interaction),
       transcript_(transcript),
       target_(std::move(target)),
-      user_(*ui::Application) {}
+      headless_(*ui::Application),
+      user_(target_.user ? *target_.user : headless_) {}
 
 TScriptRunner::~TScriptRunner() { interaction_.SetModalLoop({}); }
 
@@ -71,8 +73,11 @@ void TScriptRunner::Step() {
   try {
     Execute(c);
   } catch (const EScriptError&) {
+    modalFailure_ = nullptr;
     throw;
   } catch (const ui::EUserActionError& e) {
+    // The window's widgets keep what failed inside a dialog they opened: the dialog's line stands.
+    if (modalFailure_) std::rethrow_exception(std::exchange(modalFailure_, nullptr));
     throw EScriptError(c.line, e.what());
   } catch (const ui::EScriptFailure& e) {
     throw EScriptError(c.line, e.what());
@@ -85,15 +90,25 @@ void TScriptRunner::RunModal(ui::TForm& form) {
   if (auto* preview = dynamic_cast<report::TReportPreview*>(&form))
     transcript_.Preview(preview->Caption(), preview->Prepared().pages.size());
   modal_.push_back(&form);
+  if (target_.dialogOpened) target_.dialogOpened(form);
   struct TPop {
-    std::vector<ui::TForm*>& stack;
-    ~TPop() { stack.pop_back(); }
-  } pop{modal_};
-  while (form.ModalResult() == ui::mrNone) {
-    if (next_ >= commands_.size())
-      throw EScriptError(commands_.empty() ? 0 : commands_.back().line,
-                         "el guion terminó con el diálogo " + form.Name() + " abierto");
-    Step();
+    TScriptRunner& runner;
+    ui::TForm& form;
+    ~TPop() {
+      if (runner.target_.dialogClosed) runner.target_.dialogClosed(form);
+      runner.modal_.pop_back();
+    }
+  } pop{*this, form};
+  try {
+    while (form.ModalResult() == ui::mrNone) {
+      if (next_ >= commands_.size())
+        throw EScriptError(commands_.empty() ? 0 : commands_.back().line,
+                           "el guion terminó con el diálogo " + form.Name() + " abierto");
+      Step();
+    }
+  } catch (...) {
+    modalFailure_ = std::current_exception();
+    throw;
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +30,10 @@ struct TScriptTarget {
   std::function<void(int width, int height)> resize;
   // A picture of the host's window saved into the file.
   std::function<void(const std::string& path, ui::TForm* dialog)> snap;
+  // Who acts: nullptr for the headless driver; the window's driver sends real input events.
+  ui::TUser* user = nullptr;
+  // A modal dialog the script works in opens and closes (its window comes and goes).
+  std::function<void(ui::TForm& dialog)> dialogOpened, dialogClosed;
 };
 
 // Runs a parsed script as a person would, through the user driver; what the program shows goes
@@ -53,7 +58,9 @@ class TScriptRunner {
   TScriptInteraction& interaction_;
   TTranscript& transcript_;
   TScriptTarget target_;
-  ui::TUser user_;
+  ui::TUser headless_;
+  ui::TUser& user_;
+  std::exception_ptr modalFailure_;  // a line that failed inside a dialog, met again outside it
   std::vector<ui::TForm*> modal_;
   std::unique_ptr<TReadOnlyDatabase> database_;
 

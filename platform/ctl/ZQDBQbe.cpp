@@ -10,6 +10,7 @@
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
 #include "ui/Application.h"
+#include "ui/Screen.h"
 
 namespace ctl {
 
@@ -166,6 +167,7 @@ void TZQDBQbe::Run(const std::string& text, const std::vector<TQbeCondition>& cr
   if (!fragment.empty())
     if (auto at = sql.find(fragment); at != std::string::npos) lastFragment_ = sql.substr(at, sql.size() - base.size());
   for (const auto& p : params) SetParamValue(*ds.ParamByName(p.name), p);
+  ui::TBusyCursor busy;
   ds.Open();
 }
 

@@ -17,6 +17,7 @@
 #include "rtl/SysUtils.h"
 #include "ui/ComboBox.h"
 #include "ui/DBEdit.h"
+#include "ui/Screen.h"
 #include "ui/Containers.h"
 #include "ui/Edit.h"
 #include "ui/Image.h"
@@ -158,6 +159,7 @@ void TfrmFormaMaestro::cmbEmpresaChange(rtl::TObject* /*Sender*/) {
       throw;
     }
   }
+  ui::TBusyCursor busy;
   ui::Application->Tag = company;
   if (CdsGnEmpre->Active()) CdsGnEmpre->Locate("COD_EMPR", rtl::Variant(company));
   CondicionEmpresa(company);

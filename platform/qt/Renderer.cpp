@@ -10,12 +10,13 @@
 
 #include "qt/AlignLayout.h"
 #include "qt/ControlView.h"
+#include "qt/ScreenCursor.h"
 #include "rtl/Exceptions.h"
 #include "ui/Screen.h"
 
 namespace uiqt {
 
-TRenderer::TRenderer(TWidgetRegistry& registry) : registry_(registry) {
+TRenderer::TRenderer(TWidgetRegistry& registry) : registry_(registry), cursor_(TScreenCursor::Shared()) {
   UseFormsFont();
   screenListener_ = ui::TheScreen().AddChangeListener([this](std::string_view p) { ScreenChanged(p); });
 }

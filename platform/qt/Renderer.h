@@ -18,6 +18,7 @@
 namespace uiqt {
 
 class TControlView;
+class TScreenCursor;
 
 // Shows one model form as Qt widgets, one widget per control chosen by the control's kind, and
 // keeps them in step with the model through its change listeners. The person's input reaches
@@ -89,6 +90,7 @@ class TRenderer : public QObject {
   };
 
   TWidgetRegistry& registry_;
+  std::shared_ptr<TScreenCursor> cursor_;  // the screen's cursor drawn while a form is shown
   ui::TForm* form_ = nullptr;
   std::map<const ui::TControl*, Node> nodes_;
   std::map<const QObject*, TControlView*> watched_;

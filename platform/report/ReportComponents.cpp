@@ -7,6 +7,7 @@
 #include "report/ReportError.h"
 #include "report/TemplateReader.h"
 #include "rtl/SysUtils.h"
+#include "ui/Screen.h"
 
 namespace report {
 namespace {
@@ -112,6 +113,7 @@ TPreparedReport TReport::PrepareReport() {
     if (!dataSet) throw EReportError("the report dataset " + name + " of " + Name() + " has no dataset");
   }
   run.onGetValue = OnGetValue;
+  ui::TBusyCursor busy;
   return Prepare(run);
 }
 

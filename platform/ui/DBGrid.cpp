@@ -6,6 +6,7 @@
 #include "db/Field.h"
 #include "rtl/Exceptions.h"
 #include "rtl/Properties.h"
+#include "ui/Dialogs.h"
 #include "ui/detail/Utf8.h"
 
 namespace ui {
@@ -202,10 +203,7 @@ void TDBGrid::KeyPress(char32_t& key) {
     CommitEditor();
     return;
   }
-  if (key == U'\x1b') {
-    ResetEditor();
-    return;
-  }
+  if (key == U'\x1b') return;  // the key itself did its work
   if (!StartEditing()) return;
   std::u32string t = detail::Utf8Decode(replaceOnType_ ? std::string() : editText_);
   if (key == U'\b') {
@@ -221,17 +219,84 @@ void TDBGrid::KeyPress(char32_t& key) {
 
 void TDBGrid::KeyDown(std::uint16_t& key, TShiftState shift) {
   TWinControl::KeyDown(key, shift);
+  const bool ctrl = (shift & ssCtrl) != 0;
+  const int pageRows = VisibleRowCount();
   switch (key) {
-    case VK_LEFT: SelectColumn(selectedIndex_ - 1); break;
-    case VK_RIGHT: SelectColumn(selectedIndex_ + 1); break;
+    case VK_LEFT: SelectColumn(VisibleColumn(selectedIndex_, -1)); break;
+    case VK_RIGHT: SelectColumn(VisibleColumn(selectedIndex_, 1)); break;
     case VK_UP: SelectRow(Row() - 1); break;
     case VK_DOWN: SelectRow(Row() + 1); break;
+    case VK_PRIOR: MoveToRow(ctrl ? 0 : Row() - pageRows); break;
+    case VK_NEXT: MoveToRow(ctrl ? RowCount() : Row() + pageRows); break;
+    case VK_HOME:
+      if (ctrl)
+        MoveToRow(0);
+      else
+        SelectColumn(VisibleColumn(-1, 1));
+      break;
+    case VK_END:
+      if (ctrl)
+        MoveToRow(RowCount());
+      else
+        SelectColumn(VisibleColumn(columns_.Count(), -1));
+      break;
+    case VK_TAB:
+      if (options_.Contains(dgTabs)) Tab((shift & ssShift) == 0);
+      break;
+    case VK_INSERT:
+      if (CanModifyRows()) {
+        CommitEditor();
+        DataSet()->Insert();
+      }
+      break;
+    case VK_DELETE:
+      if (ctrl && CanModifyRows() && !DataSet()->IsEmpty() &&
+          (!options_.Contains(dgConfirmDelete) || ConfirmRecordDelete()))
+        DataSet()->Delete();
+      break;
+    case VK_ESCAPE:
+      // The cell's own text first, then the row's pending edit or insert, as the navigator's
+      // cancel does; with nothing to give back the key goes on to the form.
+      if (pending_) {
+        ResetEditor();
+        key = 0;
+      } else if (link_.Editing()) {
+        DataSet()->Cancel();
+        key = 0;
+      }
+      break;
     default: break;
   }
 }
 
+int TDBGrid::VisibleColumn(int from, int step) const {
+  for (int k = from + step; k >= 0 && k < columns_.Count(); k += step)
+    if (columns_.Items(k)->Visible()) return k;
+  return -1;
+}
+
+void TDBGrid::MoveToRow(int row) {
+  db::TDataSet* ds = DataSet();
+  if (!ds || !ds->Active() || ds->RecordCount() == 0) return;
+  SelectRow(std::clamp(row, 0, ds->RecordCount() - 1));
+}
+
+void TDBGrid::Tab(bool forward) {
+  const int next = VisibleColumn(selectedIndex_, forward ? 1 : -1);
+  if (next >= 0) return SelectColumn(next);
+  // Past the last column: the next row's first (never a new row), and back again.
+  MoveToRow(Row() + (forward ? 1 : -1));
+  SelectColumn(forward ? VisibleColumn(-1, 1) : VisibleColumn(columns_.Count(), -1));
+}
+
+bool TDBGrid::CanModifyRows() const {
+  return options_.Contains(dgEditing) && !readOnly_ && link_.Active() && DataSet();
+}
+
 bool TDBGrid::WantsKey(std::uint16_t key) const {
-  return (key == VK_RETURN || key == VK_ESCAPE) && pending_;
+  if (key == VK_TAB) return options_.Contains(dgTabs);
+  if (key == VK_ESCAPE) return pending_ || link_.Editing();
+  return key == VK_RETURN && pending_;
 }
 
 void TDBGrid::SetProperty(const std::string& name, const rtl::TPropValue& value) {

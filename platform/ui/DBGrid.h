@@ -20,7 +20,10 @@ using TDBGridOptions = db::TSmallSet<TDBGridOption>;
 // selected cell of the current row: typing starts an edit of the dataset, and the cell's text is
 // written into its field when the user leaves the cell (another column or row, the grid, Enter)
 // or the row is posted. OnColExit runs after that write, while the column being left is still
-// the selected one.
+// the selected one. The keyboard: arrows, PgUp/PgDn (by a page), Home/End (first and last
+// column, with Ctrl the first and last row), Tab between columns (dgTabs), Insert a row, Ctrl+Del
+// delete it (asking first with dgConfirmDelete), Enter writes the cell, Escape gives the cell its
+// field's value back or else cancels the row's edit or insert.
 class TDBGrid : public TWinControl {
  public:
   explicit TDBGrid(rtl::TComponent* owner);
@@ -117,6 +120,13 @@ class TDBGrid : public TWinControl {
   bool replaceOnType_ = true;
   void ResetEditor();
   bool StartEditing();
+  // The next visible column from one (exclusive) in the step's direction; -1 when none.
+  int VisibleColumn(int from, int step) const;
+  // Moves to the row, kept within the dataset's rows.
+  void MoveToRow(int row);
+  void Tab(bool forward);
+  // Insert and delete from the keyboard are allowed.
+  bool CanModifyRows() const;
 };
 
 }  // namespace ui

@@ -76,8 +76,7 @@ void TDBNavigator::BtnClick(TNavigateBtn button) {
       case nbPost: ds->Post(); break;
       case nbCancel: ds->Cancel(); break;
       case nbDelete:
-        if (!ConfirmDelete || MessageDlg("¿Borrar el registro?", mtConfirmation, mbOKCancel) != mrCancel)
-          ds->Delete();
+        if (!ConfirmDelete || ConfirmRecordDelete()) ds->Delete();
         break;
       case nbRefresh: {
         // Fetch the rows again and come back to the same position.

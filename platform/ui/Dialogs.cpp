@@ -56,4 +56,6 @@ void ShowMessage(const std::string& text) {
   Application->Interaction().Ask(MessageBoxPrompt(text, Application->Title(), MB_OK));
 }
 
+bool ConfirmRecordDelete() { return MessageDlg("¿Borrar el registro?", mtConfirmation, mbOKCancel) != mrCancel; }
+
 }  // namespace ui

@@ -68,5 +68,7 @@ TPrompt MessageDlgPrompt(const std::string& text, TMsgDlgType type, TMsgDlgButto
 int MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext = 0);
 // A plain message: no icon, one OK button, the application's title as caption.
 void ShowMessage(const std::string& text);
+// The question before the current row is deleted (navigator, grid); true unless cancelled.
+bool ConfirmRecordDelete();
 
 }  // namespace ui

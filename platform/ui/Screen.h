@@ -49,4 +49,17 @@ class TScreen {
 TScreen& TheScreen();
 extern TScreen* Screen;
 
+// The hourglass while the platform works on the person's behalf (a company change, a listing, a
+// query); the cursor shown before comes back afterwards.
+class TBusyCursor {
+ public:
+  TBusyCursor() : previous_(TheScreen().Cursor()) { TheScreen().SetCursor(crHourGlass); }
+  ~TBusyCursor() { TheScreen().SetCursor(previous_); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+ private:
+  TCursor previous_;
+};
+
 }  // namespace ui

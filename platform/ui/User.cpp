@@ -88,11 +88,11 @@ void TUser::PressKey(std::uint16_t key, TShiftState shift) {
   TForm* form = ActiveForm();
   if (!form) throw EUserActionError("Cannot press a key: no form is active");
   Act([&] {
-    if (key == VK_TAB) {
+    TWinControl* focused = form->ActiveControl();
+    if (key == VK_TAB && !(focused && focused->WantsKey(VK_TAB))) {
       form->SelectNext((shift & ssShift) == 0);
       return;
     }
-    TWinControl* focused = form->ActiveControl();
     std::uint16_t k = key;
     if (form->KeyPreview && form->OnKeyDown) form->OnKeyDown(form, k, shift);
     if (k && focused) focused->KeyDown(k, shift);

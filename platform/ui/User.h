@@ -30,49 +30,52 @@ class EUserActionError : public std::logic_error {
 // A person at the keyboard and mouse, for tests and the host's script mode. Each action is what
 // the person does and what the message loop does with it: errors raised by handlers go to the
 // application's error box and never out of the action; released forms are freed afterwards.
+// A presentation may override the actions to send them as its own input events.
 class TUser {
  public:
   explicit TUser(TApplication& application = *Application) : app_(application) {}
+  virtual ~TUser() = default;
 
   // Clicks into the control, selects its text and types text one character at a time (an empty
   // text deletes the selection).
-  void TypeText(TWinControl* control, const std::string& text);
+  virtual void TypeText(TWinControl* control, const std::string& text);
   // Types at the caret of the focused control (or of control, focused first).
-  void TypeKeys(TWinControl* control, const std::string& text);
-  // A key for the focused control of the active form: Tab moves on (with shift, back), Enter and
-  // Escape reach the default and cancel buttons unless the control uses them.
-  void PressKey(std::uint16_t key, TShiftState shift = 0);
+  virtual void TypeKeys(TWinControl* control, const std::string& text);
+  // A key for the focused control of the active form: Tab moves on (with shift, back) unless the
+  // control uses it (a grid's columns), Enter and Escape reach the default and cancel buttons
+  // unless the control uses them.
+  virtual void PressKey(std::uint16_t key, TShiftState shift = 0);
   // Tab out of the focused control.
   void Leave() { PressKey(VK_TAB); }
   // Clicks into the control (its form's exit and enter events run).
-  void Focus(TWinControl* control);
+  virtual void Focus(TWinControl* control);
   // A mouse click: the focus moves to a focusable control first (a refused move ends the
   // action), then the control's click action (a check box toggles).
-  void Click(TControl* control);
-  void Click(TMenuItem* item);
+  virtual void Click(TControl* control);
+  virtual void Click(TMenuItem* item);
   // A double click on the control (after the focus moved to it).
-  void DblClick(TControl* control);
+  virtual void DblClick(TControl* control);
   // Picks an item of a combo box, list box, radio group, page control (page index), tree view
   // (node index) or, for data-aware kinds, their list.
-  void Choose(TControl* control, int index);
+  virtual void Choose(TControl* control, int index);
   void Choose(TControl* control, const std::string& item);
-  void SelectNode(TTreeView* tree, TTreeNode* node);
+  virtual void SelectNode(TTreeView* tree, TTreeNode* node);
   // Clicks the box until it shows ticked (or not).
-  void Tick(TCustomCheckBox* box, bool ticked);
+  virtual void Tick(TCustomCheckBox* box, bool ticked);
   // The form's close box.
-  void CloseForm(TForm* form);
+  virtual void CloseForm(TForm* form);
 
   // Clicks the cell of the grid's row (0-based) and the column showing fieldName, and types text
   // into it; the text is written into the field when the user leaves the cell.
-  void GridCell(TDBGrid* grid, int row, const std::string& fieldName, const std::string& text);
+  virtual void GridCell(TDBGrid* grid, int row, const std::string& fieldName, const std::string& text);
   // Moves the grid's cursor to the column showing fieldName (the cell being left is written and
   // OnColExit runs), or to another row.
-  void GridColumn(TDBGrid* grid, const std::string& fieldName);
-  void GridRow(TDBGrid* grid, int row);
+  virtual void GridColumn(TDBGrid* grid, const std::string& fieldName);
+  virtual void GridRow(TDBGrid* grid, int row);
   // The ellipsis button of the cell at row and the column showing fieldName.
-  void EditButton(TDBGrid* grid, int row, const std::string& fieldName);
+  virtual void EditButton(TDBGrid* grid, int row, const std::string& fieldName);
   // A navigator button; a disabled or hidden one cannot be pressed.
-  void NavButton(TDBNavigator* navigator, TNavigateBtn button);
+  virtual void NavButton(TDBNavigator* navigator, TNavigateBtn button);
 
   // The form keys go to: the active one, else that of the last control acted on.
   TForm* ActiveForm() const;

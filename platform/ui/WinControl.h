@@ -52,8 +52,8 @@ class TWinControl : public TControl {
   virtual void KeyPress(char32_t& key);
   // A key pressed here: the key-down event, then the control's own use of it.
   virtual void KeyDown(std::uint16_t& key, TShiftState shift);
-  // The control uses this key itself (Enter in a list, Escape in an edit cell) rather than the
-  // form giving it to its default or cancel button.
+  // The control uses this key itself (Enter in a list, Escape in an edit cell, Tab in a grid)
+  // rather than the form moving on or giving it to its default or cancel button.
   virtual bool WantsKey(std::uint16_t /*key*/) const { return false; }
   // A mouse click on the control puts the focus on it (containers keep it where it is).
   virtual bool FocusOnClick() const { return true; }

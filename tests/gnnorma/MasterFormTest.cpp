@@ -14,6 +14,7 @@
 #include "ui/Containers.h"
 #include "ui/DBEdit.h"
 #include "ui/Menus.h"
+#include "ui/Screen.h"
 #include "ui/SpeedButton.h"
 #include "ui/Button.h"
 #include "ui/User.h"
@@ -84,7 +85,13 @@ TEST_F(MasterFormTest, ChoosingACompanySetsTheTagAndRunsTheDerivedHandlerAroundT
   form->trace.clear();
   form->Show();  // start: the host's company
   ui::TUser user;
+  std::vector<ui::TCursor> cursors;  // the change runs under the hourglass
+  const int listener = ui::TheScreen().AddChangeListener([&](std::string_view property) {
+    if (property == "Cursor") cursors.push_back(ui::Screen->Cursor());
+  });
   user.Choose(form->cmbEmpresa, kAndina);
+  ui::TheScreen().RemoveChangeListener(listener);
+  EXPECT_EQ(cursors, (std::vector<ui::TCursor>{ui::crHourGlass, ui::crDefault}));
 
   // Each run of the derived handler sees the new company once the master's returns.
   EXPECT_EQ(form->trace, "cmbEmpresaChange(0->2);cmbEmpresaChange(2->1);");

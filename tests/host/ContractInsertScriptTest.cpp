@@ -14,7 +14,7 @@ using namespace hosttest;
 // zn-host over its own demo database made with the server's tool, its login beside it.
 class ContractInsertScriptTest : public HostTest {
  protected:
-  static TRun Script(const std::string& script) { return Host(Database(), script); }
+  static TRun Script(const std::string& script) { return BothWays(script); }
 };
 
 TEST_F(ContractInsertScriptTest, InsertedContractShowsTheCompanysDefaults) {

@@ -12,7 +12,7 @@ using namespace hosttest;
 
 class ContractScreenScriptTest : public HostTest {
  protected:
-  static TRun Script(const std::string& script) { return Host(Database(), script); }
+  static TRun Script(const std::string& script) { return BothWays(script); }
 };
 
 TEST_F(ContractScreenScriptTest, AQueryAcceptedWithoutCriteriaListsTheCompanysContracts) {

@@ -80,6 +80,25 @@ class HostTest : public ::testing::Test {
   }
   static std::string Database() { return "--database " + Quote((dir_ / "demo.sqlite").string()); }
 
+  // The script run headless and against the real window (off screen, real key and mouse
+  // events), each over its own copy of the fresh database: the same transcript and status both
+  // ways. Answers the headless run.
+  static TRun BothWays(const std::string& script) {
+    static int n = 0;
+    auto copy = [](const std::string& name) {
+      const fs::path to = dir_ / (name + ".sqlite");
+      fs::copy_file(dir_ / "demo.sqlite", to, fs::copy_options::overwrite_existing);
+      fs::copy_file(dir_ / "demo.settings", dir_ / (name + ".settings"), fs::copy_options::overwrite_existing);
+      return "--database " + Quote(to.string());
+    };
+    const std::string run = "both" + std::to_string(++n);
+    TRun headless = Host(copy(run + "-headless"), script);
+    const TRun window = Host(copy(run + "-window") + " --window", script);
+    EXPECT_EQ(window.status, headless.status) << window.err;
+    EXPECT_EQ(window.out, headless.out) << "the window's transcript differs from the headless one";
+    return headless;
+  }
+
   static inline fs::path dir_;
   static inline std::string password_;
 };

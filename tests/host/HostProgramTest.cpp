@@ -19,14 +19,13 @@ using namespace hosttest;
 namespace fs = std::filesystem;
 
 TEST_F(HostTest, ScriptLoadsTheModuleChecksItResizesAndUnloads) {
-  const TRun r = Host(Database(),
-                      "# the module's form, embedded and started on its first company\n"
-                      "show FrmNmPvinc\n"
-                      "field CdsGnEmpre COD_EMPR\n"
-                      "company 2\n"
-                      "field CdsGnEmpre NOM_EMPR\n"
-                      "resize 900 640\n"
-                      "sql SELECT cod_usua, cod_empr FROM gn_usuar WHERE cod_usua = 'DEMO'\n");
+  const TRun r = BothWays("# the module's form, embedded and started on its first company\n"
+                          "show FrmNmPvinc\n"
+                          "field CdsGnEmpre COD_EMPR\n"
+                          "company 2\n"
+                          "field CdsGnEmpre NOM_EMPR\n"
+                          "resize 900 640\n"
+                          "sql SELECT cod_usua, cod_empr FROM gn_usuar WHERE cod_usua = 'DEMO'\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,

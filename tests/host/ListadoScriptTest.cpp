@@ -15,15 +15,15 @@ class ListadoScriptTest : public HostTest {};
 TEST_F(ListadoScriptTest, APreviewIsExportedAndClosedAndPrintingWithoutAPrinterIsAnError) {
   const fs::path pdf = dir_ / "lista.pdf";
   const fs::path jpeg = dir_ / "lista.jpg";
-  const TRun r = Host(Database(), "company 1\n"
-                                  "click spbPreview\n"
-                                  "export pdf " + pdf.string() + "\n"
-                                  "export jpeg " + jpeg.string() + "\n"
-                                  "export pdf " + (dir_ / "no-such-folder" / "x.pdf").string() + "\n"
-                                  "close\n"
-                                  "answer Cancel\n"
-                                  "click PrepararPgina1\n"
-                                  "click Imprimir1\n");
+  const TRun r = BothWays("company 1\n"
+                          "click spbPreview\n"
+                          "export pdf " + pdf.string() + "\n"
+                          "export jpeg " + jpeg.string() + "\n"
+                          "export pdf " + (dir_ / "no-such-folder" / "x.pdf").string() + "\n"
+                          "close\n"
+                          "answer Cancel\n"
+                          "click PrepararPgina1\n"
+                          "click Imprimir1\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "preview \"Listado Contratos Pensionados\" pages=3\n"
                    "error \"No se puede escribir el archivo PDF " + (dir_ / "no-such-folder" / "x.pdf").string() + "\"\n"

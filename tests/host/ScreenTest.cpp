@@ -52,6 +52,7 @@
 #include "ui/Form.h"
 #include "ui/Handles.h"
 #include "ui/PageControl.h"
+#include "ui/Screen.h"
 
 namespace {
 
@@ -438,6 +439,50 @@ TEST_F(ScreenTest, TheClassificationTabShowsTheContractsTreeOpenAtItsNodeAndTake
   EXPECT_EQ(Renderer().Failures(), std::vector<std::string>{});
   EXPECT_EQ(modals_.Unexpected(), std::vector<std::string>{});
   EXPECT_TRUE(modals_.AllAnswered());
+}
+
+// The query by example's query runs under the hourglass, drawn over the window, and the person's
+// cursor comes back once the contracts are there.
+TEST_F(ScreenTest, TheContractsAreQueriedUnderTheBusyCursor) {
+  std::vector<int> drawn;  // Qt's override cursor at each change of the screen's cursor
+  const int listener = ui::TheScreen().AddChangeListener([&](std::string_view property) {
+    if (property == "Cursor")
+      drawn.push_back(QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1);
+  });
+  AllContracts();
+  ui::TheScreen().RemoveChangeListener(listener);
+  EXPECT_EQ(drawn, (std::vector<int>{Qt::WaitCursor, -1}));
+  EXPECT_TRUE(form_->dtsFrm->DataSet()->Active());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The navigator's buttons take no focus: after + the keys go on to the edit the person was in,
+// and the new contract's field takes them.
+TEST_F(ScreenTest, KeysTypedRightAfterTheNavigatorsInsertFillTheNewContractsField) {
+  AllContracts();
+  db::TDataSet* contracts = form_->dtsFrm->DataSet();
+  ASSERT_TRUE(contracts && contracts->Active());
+  ClickTab("TbSNiveles");
+  auto* line = WidgetOf<QLineEdit>("DBEdit25");
+  ASSERT_NE(line, nullptr);
+  QTest::mouseClick(line, Qt::LeftButton);
+  ASSERT_EQ(form_->ActiveControl(), form_->FindComponent("DBEdit25"));
+  auto* navigator = dynamic_cast<uiqt::TDBNavigatorView*>(Renderer().ViewOf(form_->ZNvgdrFrm));
+  ASSERT_NE(navigator, nullptr);
+  QTest::mouseClick(navigator->Button(ui::nbInsert), Qt::LeftButton);
+  ASSERT_EQ(contracts->State(), db::dsInsert);
+  EXPECT_EQ(form_->ActiveControl(), form_->FindComponent("DBEdit25"));
+  ASSERT_EQ(QApplication::focusWidget(), line);
+  TypeOn(QApplication::focusWidget(), QStringLiteral("Ingreso por teclado"));
+  EXPECT_EQ(line->text().toStdString(), "Ingreso por teclado");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(contracts->FieldByName("obs_erva")->AsString(), "Ingreso por teclado");
+  EXPECT_EQ(contracts->State(), db::dsInsert);
+
+  QTest::mouseClick(navigator->Button(ui::nbCancel), Qt::LeftButton);
+  EXPECT_EQ(contracts->State(), db::dsBrowse);
+  EXPECT_EQ(Renderer().Failures(), std::vector<std::string>{});
+  EXPECT_EQ(modals_.Unexpected(), std::vector<std::string>{});
 }
 
 // The listing's preview button opens the preview over the contracts in a modal window of its

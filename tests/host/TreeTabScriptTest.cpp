@@ -13,7 +13,7 @@ using namespace hosttest;
 
 class TreeTabScriptTest : public HostTest {
  protected:
-  static TRun Script(const std::string& script) { return Host(Database(), script); }
+  static TRun Script(const std::string& script) { return BothWays(script); }
 };
 
 // The contract of a company 1 pensioner current, on the classification tab.

@@ -1,5 +1,6 @@
 // A model form shown in Qt widgets under the offscreen platform: the person's input on the
 // widgets reaches the model as the user driver's calls, and the widgets follow the model.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -31,6 +32,7 @@
 #include "qt/FormEmbedding.h"
 #include "qt/GridView.h"
 #include "qt/Renderer.h"
+#include "qt/ControlView.h"
 #include "qt/Screenshot.h"
 #include "rtl/Exceptions.h"
 #include "ui/ComboBox.h"
@@ -46,6 +48,7 @@
 #include "ui/Label.h"
 #include "ui/Menus.h"
 #include "ui/PageControl.h"
+#include "ui/Screen.h"
 #include "ui/ScriptedInteraction.h"
 #include "ui/TreeView.h"
 
@@ -261,6 +264,7 @@ class RendererTest : public ::testing::Test {
     form.trace.clear();  // the check box ran its click on following the first row
     edit = Find<ui::TDBEdit>("DBEditPor");
     grid = Find<ui::TDBGrid>("DBGFrm");
+    form.Show();  // as the host shows it: the first control in tab order takes the focus
     window = renderer.Render(form);
     window->show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
@@ -354,7 +358,7 @@ TEST_F(RendererTest, ClicksOnRadioButtonsCheckBoxAndTabsAreTheModelsClicks) {
   QTest::mouseClick(box, Qt::LeftButton);
   EXPECT_EQ(Field("man_turn")->AsString(), "N");
   EXPECT_EQ(box->checkState(), Qt::Unchecked);
-  EXPECT_EQ(form.trace, "DBRG3Click:1;DBCB2Click:0;");
+  EXPECT_EQ(form.trace, "DBEditPorExit;DBRG3Click:1;DBCB2Click:0;");
 
   auto* pages = Find<ui::TPageControl>("PageControl1");
   auto* tabs = WidgetOf<QTabWidget>("PageControl1");
@@ -431,7 +435,8 @@ TEST_F(RendererTest, GridCellsAndNavigatorButtonsAreEditedAndPressedThroughTheMo
   auto* view = dynamic_cast<uiqt::TDBGridView*>(renderer.ViewOf(grid));
   ASSERT_NE(view, nullptr);
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, view->CellButtonRect().center());
-  EXPECT_EQ(form.trace, "DBCB2Click:0;EditButton;");  // the check box followed the second row
+  // The edit first in tab order was left; the check box followed the second row.
+  EXPECT_EQ(form.trace, "DBEditPorExit;DBCB2Click:0;EditButton;");
 
   auto* nav = dynamic_cast<uiqt::TDBNavigatorView*>(renderer.ViewOf(Find<ui::TControl>("ZNvgdrFrm")));
   ASSERT_NE(nav, nullptr);
@@ -453,6 +458,151 @@ TEST_F(RendererTest, GridCellsAndNavigatorButtonsAreEditedAndPressedThroughTheMo
   EXPECT_EQ(contracts->State(), db::dsEdit);
   ASSERT_EQ(script.ErrorBoxes().size(), 1u);
   EXPECT_NE(script.ErrorBoxes()[0].find("Registro modificado por otro usuario"), std::string::npos);
+}
+
+// The grid's keyboard, sent to the table widget: by page, to the ends, between columns (with
+// dgTabs; without it Tab leaves the grid in the stored tab order).
+TEST_F(RendererTest, GridKeysMoveByPageToTheEndsAndBetweenColumns) {
+  grid->SetBounds(grid->Left(), grid->Top(), grid->Width(), 4 + 18 + 2 * 18);  // room for two rows
+  ASSERT_EQ(grid->VisibleRowCount(), 2);
+  auto* table = WidgetOf<QTableView>("DBGFrm");
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+  ASSERT_EQ(form.ActiveControl(), grid);
+
+  struct TCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int row, column;
+  };
+  const TCase moves[] = {
+      {Qt::Key_PageDown, {}, 2, 0}, {Qt::Key_PageUp, {}, 0, 0},
+      {Qt::Key_End, Qt::ControlModifier, 2, 0}, {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+      {Qt::Key_End, {}, 0, 2}, {Qt::Key_Home, {}, 0, 0},
+      {Qt::Key_Down, {}, 1, 0}, {Qt::Key_Right, {}, 1, 1},
+  };
+  for (const TCase& c : moves) {
+    QTest::keyClick(table, c.key, c.modifiers);
+    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+    EXPECT_EQ(grid->Row(), c.row);
+    EXPECT_EQ(grid->SelectedIndex(), c.column);
+    EXPECT_EQ(table->currentIndex(), table->model()->index(c.row, c.column));
+  }
+
+  QTest::keyClick(table, Qt::Key_Tab);  // no dgTabs: on to the control first in tab order
+  EXPECT_EQ(form.ActiveControl(), edit);
+  EXPECT_TRUE(WidgetOf<QLineEdit>("DBEditPor")->hasFocus());
+
+  ui::TDBGridOptions options = grid->Options();
+  options.Include(ui::dgTabs);
+  grid->SetOptions(options);
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+  const TCase tabs[] = {
+      {Qt::Key_Tab, {}, 1, 2}, {Qt::Key_Tab, {}, 2, 0}, {Qt::Key_Backtab, Qt::ShiftModifier, 1, 2},
+      {Qt::Key_End, Qt::ControlModifier, 2, 2}, {Qt::Key_Tab, {}, 2, 0},  // past the last row: no new row
+  };
+  for (const TCase& c : tabs) {
+    QTest::keyClick(table, c.key, c.modifiers);
+    SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+    EXPECT_EQ(form.ActiveControl(), grid);
+    EXPECT_EQ(grid->Row(), c.row);
+    EXPECT_EQ(grid->SelectedIndex(), c.column);
+  }
+  EXPECT_EQ(contracts->State(), db::dsBrowse);
+  EXPECT_EQ(grid->RowCount(), 3);
+}
+
+// Insert starts a row, Escape gives a typed cell back and then cancels the row as the navigator's
+// cancel does; Enter writes the cell into its field and the row stays in edit.
+TEST_F(RendererTest, GridInsertEnterAndEscapeWorkOnTheRow) {
+  auto* table = WidgetOf<QTableView>("DBGFrm");
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 1)).center());
+  QTest::keyClick(table, Qt::Key_Insert);
+  EXPECT_EQ(contracts->State(), db::dsInsert);
+  EXPECT_EQ(table->model()->rowCount(), 4);
+  QTest::keyClicks(table, "A");
+  EXPECT_EQ(grid->EditText(), "A");
+  QTest::keyClick(table, Qt::Key_Escape);
+  EXPECT_FALSE(grid->EditorPending());
+  EXPECT_EQ(contracts->State(), db::dsInsert);
+  QTest::keyClick(table, Qt::Key_Escape);
+  EXPECT_EQ(contracts->State(), db::dsBrowse);
+  EXPECT_EQ(table->model()->rowCount(), 3);
+  EXPECT_EQ(Field("nro_cont")->AsInteger(), 2);  // back on the row before the insert
+
+  QTest::keyClicks(table, "R");
+  QTest::keyClick(table, Qt::Key_Return);
+  EXPECT_EQ(Field("ind_acti")->AsString(), "R");
+  EXPECT_EQ(contracts->State(), db::dsEdit);
+  EXPECT_EQ(grid->SelectedIndex(), 1);
+  QTest::keyClick(table, Qt::Key_Escape);
+  EXPECT_EQ(contracts->State(), db::dsBrowse);
+  EXPECT_EQ(Field("ind_acti")->AsString(), "I");
+  EXPECT_EQ(table->model()->index(1, 1).data().toString(), "I");
+  EXPECT_EQ(server.Table("PrvContr").rows[1][1].AsString(), "I");
+  EXPECT_TRUE(script.Records().empty());
+}
+
+TEST_F(RendererTest, CtrlDelDeletesTheGridsRowAfterTheNavigatorsQuestion) {
+  ui::TDBGridOptions options = grid->Options();
+  options.Include(ui::dgConfirmDelete);
+  grid->SetOptions(options);
+  auto* table = WidgetOf<QTableView>("DBGFrm");
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(1, 0)).center());
+  QTest::keyClick(table, Qt::Key_Delete);  // without Ctrl: no row goes
+  script.Answer("¿Borrar el registro?", ui::mrCancel).Answer(ui::mrOk);
+  QTest::keyClick(table, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(table->model()->rowCount(), 3);
+  QTest::keyClick(table, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(table->model()->rowCount(), 2);
+  EXPECT_EQ(server.Table("PrvContr").rows.size(), 2u);
+  EXPECT_EQ(script.Trace(), "Confirmation[OK,Cancel]:¿Borrar el registro?=Cancel;"
+                            "Confirmation[OK,Cancel]:¿Borrar el registro?=OK");
+  EXPECT_EQ(form.ActiveControl(), grid);
+}
+
+TEST_F(RendererTest, EscapeInADataAwareEditPutsBackTheFieldsValue) {
+  auto* line = WidgetOf<QLineEdit>("DBEditPor");
+  TypeInto(line, "55");
+  QTest::keyClick(line, Qt::Key_Escape);
+  EXPECT_EQ(edit->Text(), "100");
+  EXPECT_EQ(line->text(), "100");
+  QTest::keyClick(line, Qt::Key_Tab);
+  EXPECT_EQ(Field("por_rema")->AsFloat(), 100);
+  EXPECT_EQ(form.trace, "DBEditPorExit;");
+}
+
+// The navigator's buttons take no focus: keys typed right after + reach the edit the person was
+// in, and the new row's field takes them.
+TEST_F(RendererTest, KeysTypedRightAfterTheNavigatorsInsertReachTheEditAndItsField) {
+  auto* line = WidgetOf<QLineEdit>("DBEditPor");
+  QTest::mouseClick(line, Qt::LeftButton);
+  auto* nav = dynamic_cast<uiqt::TDBNavigatorView*>(renderer.ViewOf(Find<ui::TControl>("ZNvgdrFrm")));
+  ASSERT_NE(nav, nullptr);
+  QTest::mouseClick(nav->Button(ui::nbInsert), Qt::LeftButton);
+  EXPECT_EQ(contracts->State(), db::dsInsert);
+  EXPECT_EQ(form.ActiveControl(), edit);
+  ASSERT_EQ(QApplication::focusWidget(), line);
+  QTest::keyClicks(QApplication::focusWidget(), "42");
+  EXPECT_EQ(line->text(), "42");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(Field("por_rema")->AsFloat(), 42);
+  EXPECT_EQ(contracts->State(), db::dsInsert);
+}
+
+// Tab follows the stored tab order and skips controls without a tab stop, whatever order the
+// widgets were made in.
+TEST_F(RendererTest, TabFollowsTheTabOrderAndSkipsControlsWithoutATabStop) {
+  Find<ui::TWinControl>("EdtNota")->SetTabStop(false);
+  Find<ui::TWinControl>("DBCB2")->SetTabOrder(1);
+  QTest::mouseClick(WidgetOf<QLineEdit>("DBEditPor"), Qt::LeftButton);
+  const char* const forward[] = {"DBCB2", "DBRG3", "PageControl1", "DBGFrm", "DBEditPor"};
+  for (const char* name : forward) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form.ActiveControl(), Find<ui::TControl>(name));
+    EXPECT_EQ(QApplication::focusWidget(), renderer.ViewOf(Find<ui::TControl>(name))->FocusWidget()) << name;
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(form.ActiveControl(), grid);
 }
 
 // Fonts as stored, inherited by the controls that take their parent's, in faces of the classic
@@ -518,6 +668,32 @@ TEST(FormEmbeddingTest, TheFormFoundByItsHandleFillsTheHostAndFollowsTheResizeEn
   EXPECT_EQ(embedding.FormWidget()->geometry(), QRect(0, 0, 500, 320));  // menu bar included
 
   EXPECT_THROW(uiqt::TFormEmbedding(0x7FFFFFF0, host), rtl::Exception);
+}
+
+// The screen's cursor set by the program is drawn over every window while it is set; the default
+// cursor and a renderer going away give the person's cursor back.
+TEST(RendererCursorTest, TheScreensCursorIsDrawnWhileItIsSet) {
+  auto shape = [] { return QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1; };
+  ui::TForm form(nullptr);
+  auto renderer = std::make_unique<uiqt::TRenderer>();
+  renderer->Render(form);
+  {
+    ui::TBusyCursor busy;
+    EXPECT_EQ(shape(), Qt::WaitCursor);
+    ui::Screen->SetCursor(ui::crHandPoint);
+    EXPECT_EQ(shape(), Qt::PointingHandCursor);
+  }
+  EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault);
+  EXPECT_EQ(shape(), -1);
+
+  auto dialog = std::make_unique<uiqt::TRenderer>();  // a second form shown shares the one cursor
+  ui::Screen->SetCursor(ui::crSQLWait);
+  EXPECT_EQ(shape(), Qt::WaitCursor);
+  renderer.reset();
+  EXPECT_EQ(shape(), Qt::WaitCursor);
+  dialog.reset();  // nothing shown any more: the person's own cursor
+  EXPECT_EQ(shape(), -1);
+  ui::Screen->SetCursor(ui::crDefault);
 }
 
 TEST(RendererLifetimeTest, FreeingTheModelsFormTakesItsWidgetsAway) {
