@@ -124,7 +124,7 @@ void TField::SetDataSet(TDataSet* dataSet) {
   if (dataSet) dataSet->AttachField(this);
 }
 
-const Variant& TField::CurrentValue() const {
+Variant TField::CurrentValue() const {
   if (validating_ && !(dataSet_ && dataSet_->reading_)) return proposed_;
   if (!dataSet_) throw rtl::EDatabaseError("Field '" + DisplayName() + "' has no dataset");
   return dataSet_->ReadValue(this);

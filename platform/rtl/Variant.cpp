@@ -137,6 +137,12 @@ std::string_view Variant::TextView() const {
 
 Variant Variant::Null() { return Variant(VarType::Null); }
 
+Variant Variant::FromText(std::string_view text) {
+  Variant v(VarType::String);
+  v.SetText(text, nullptr);
+  return v;
+}
+
 Variant Variant::Array(int low, int high) {
   if (high < low - 1) throw EVariantError("Invalid variant array bounds");
   Variant v = ArrayOf(std::vector<Variant>(static_cast<size_t>(high - low + 1)));

@@ -55,6 +55,8 @@ class Variant {
   }
 
   static Variant Null();
+  // A String of these bytes.
+  static Variant FromText(std::string_view text);
   // An array with bounds low..high of Empty elements; an empty array is 0..-1.
   static Variant Array(int low, int high);
   static Variant ArrayOf(std::vector<Variant> items);  // bounds 0..n-1

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "rtl/Variant.h"
+
+// Internal to the dataset layer.
+namespace db::detail {
+
+// One stored row in one allocation: a tag byte and an 8-byte cell a value, texts that do not
+// fit their cell after the cells. Values that are neither numbers, dates nor texts (arrays)
+// are kept aside whole. Rows are read often and replaced whole, never changed in place.
+class TRow {
+ public:
+  TRow() = default;
+  explicit TRow(const std::vector<rtl::Variant>& values);
+  TRow(TRow&&) noexcept = default;
+  TRow& operator=(TRow&&) noexcept = default;
+
+  int Size() const { return data_ ? static_cast<int>(Header().count) : 0; }
+  // Null out of range.
+  rtl::Variant Get(int slot) const;
+  std::vector<rtl::Variant> Values() const;
+  void Clear() {
+    data_.reset();
+    aside_.reset();
+  }
+
+ private:
+  struct HeaderData {
+    uint32_t count;
+    uint32_t textBytes;
+  };
+  HeaderData Header() const;
+  const unsigned char* Tags() const { return data_.get() + sizeof(HeaderData); }
+  const unsigned char* Cells() const;
+  const unsigned char* TextArea() const { return Cells() + 8 * static_cast<size_t>(Header().count); }
+
+  std::unique_ptr<unsigned char[]> data_;
+  std::unique_ptr<std::vector<rtl::Variant>> aside_;
+};
+
+}  // namespace db::detail
