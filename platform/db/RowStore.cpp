@@ -15,8 +15,6 @@ constexpr unsigned kInText = 15;  // the cell holds offset and length in the tex
 constexpr unsigned kAside = 14;   // the cell holds the index of the value kept aside
 constexpr size_t kCellText = 8;
 
-constexpr size_t Align8(size_t n) { return (n + 7) & ~size_t(7); }
-
 // Bytes the value takes in the text area.
 size_t TextBytes(const Variant& v) {
   if (v.Type() == VarType::String) {
@@ -44,13 +42,13 @@ TRow::TRow(const std::vector<Variant>& values) {
   const size_t count = values.size();
   size_t text = 0;
   for (const Variant& v : values) text += TextBytes(v);
-  const size_t cellsAt = Align8(sizeof(HeaderData) + count);
-  data_ = std::make_unique_for_overwrite<unsigned char[]>(cellsAt + 8 * count + text);
+  static_assert(sizeof(HeaderData) % 8 == 0);
+  data_ = std::make_unique_for_overwrite<unsigned char[]>(sizeof(HeaderData) + 9 * count + text);
   const HeaderData header{static_cast<uint32_t>(count), static_cast<uint32_t>(text)};
   std::memcpy(data_.get(), &header, sizeof header);
-  unsigned char* tags = data_.get() + sizeof(HeaderData);
-  unsigned char* cells = data_.get() + cellsAt;
-  unsigned char* area = cells + 8 * count;
+  unsigned char* cells = data_.get() + sizeof(HeaderData);
+  unsigned char* tags = cells + 8 * count;
+  unsigned char* area = tags + count;
   uint32_t used = 0;
   for (size_t k = 0; k < count; ++k) {
     const Variant& v = values[k];
@@ -104,7 +102,6 @@ TRow::HeaderData TRow::Header() const {
   return h;
 }
 
-const unsigned char* TRow::Cells() const { return data_.get() + Align8(sizeof(HeaderData) + Header().count); }
 
 Variant TRow::Get(int slot) const {
   if (slot < 0 || slot >= Size()) return Variant::Null();

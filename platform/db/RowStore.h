@@ -8,7 +8,7 @@
 // Internal to the dataset layer.
 namespace db::detail {
 
-// One stored row in one allocation: a tag byte and an 8-byte cell a value, texts that do not
+// One stored row in one allocation: an 8-byte cell and a tag byte a value, texts that do not
 // fit their cell after the cells. Values that are neither numbers, dates nor texts (arrays)
 // are kept aside whole. Rows are read often and replaced whole, never changed in place.
 class TRow {
@@ -32,10 +32,12 @@ class TRow {
     uint32_t count;
     uint32_t textBytes;
   };
+  // Layout: the header, the cells, a tag a value, the text area; a cell at a place that does not
+  // depend on the number of values.
   HeaderData Header() const;
-  const unsigned char* Tags() const { return data_.get() + sizeof(HeaderData); }
-  const unsigned char* Cells() const;
-  const unsigned char* TextArea() const { return Cells() + 8 * static_cast<size_t>(Header().count); }
+  const unsigned char* Cells() const { return data_.get() + sizeof(HeaderData); }
+  const unsigned char* Tags() const { return Cells() + 8 * static_cast<size_t>(Header().count); }
+  const unsigned char* TextArea() const { return Tags() + Header().count; }
 
   std::unique_ptr<unsigned char[]> data_;
   std::unique_ptr<std::vector<rtl::Variant>> aside_;

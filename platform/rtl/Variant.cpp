@@ -46,9 +46,6 @@ bool IsIntKind(VarType t) { return t == VarType::SmallInt || t == VarType::Integ
 
 }  // namespace
 
-Variant::Variant(bool v) : Variant(VarType::Boolean) { Put(v); }
-Variant::Variant(int16_t v) : Variant(VarType::SmallInt) { Put(static_cast<int64_t>(v)); }
-Variant::Variant(int32_t v) : Variant(VarType::Integer) { Put(static_cast<int64_t>(v)); }
 Variant::Variant(int64_t v) : Variant() {
   if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
     SetType(VarType::Integer);
@@ -58,11 +55,9 @@ Variant::Variant(int64_t v) : Variant() {
     Put(static_cast<double>(v));
   }
 }
-Variant::Variant(double v) : Variant(VarType::Double) { Put(v); }
 Variant::Variant(long double v) : Variant(VarType::Extended) { Put(v); }
 Variant::Variant(const char* v) : Variant(VarType::String) { SetText(v ? std::string_view(v) : std::string_view(), nullptr); }
 Variant::Variant(std::string v) : Variant(VarType::String) { SetText(v, &v); }
-Variant::Variant(TDateTime v) : Variant(VarType::DateTime) { Put(v.value); }
 
 // A text that fits stays in place; a longer one is shared, taken over from `owned` when given.
 void Variant::SetText(std::string_view text, std::string* owned) {
@@ -76,51 +71,27 @@ void Variant::SetText(std::string_view text, std::string* owned) {
   raw_[kSizeAt] = kLongText;
 }
 
-Variant::Variant(const Variant& other) { CopyFrom(other); }
-
-Variant::Variant(Variant&& other) noexcept {
-  std::memcpy(raw_, other.raw_, sizeof raw_);
-  if (other.HoldsPointer()) {
-    // Re-seat the pointer properly: move into this storage, then end the source's.
-    if (other.IsArray()) {
-      new (raw_) Items(std::move(other.ItemsPtr()));
-      other.ItemsPtr().~Items();
-    } else {
-      new (raw_) Text(std::move(other.TextPtr()));
-      other.TextPtr().~Text();
-    }
-  }
-  other.SetType(VarType::Empty);
-}
-
-Variant& Variant::operator=(const Variant& other) {
-  if (this != &other) {
-    Variant copy(other);
-    *this = std::move(copy);
-  }
-  return *this;
-}
-
-Variant& Variant::operator=(Variant&& other) noexcept {
-  if (this != &other) {
-    Release();
-    new (this) Variant(std::move(other));
-  }
-  return *this;
-}
-
-void Variant::CopyFrom(const Variant& other) {
-  std::memcpy(raw_, other.raw_, sizeof raw_);
+void Variant::SharePayload(const Variant& other) {
   if (other.IsArray())
     new (raw_) Items(other.ItemsPtr());
-  else if (other.HoldsPointer())
+  else
     new (raw_) Text(other.TextPtr());
 }
 
-void Variant::Release() noexcept {
+void Variant::TakePayload(Variant& other) noexcept {
+  if (other.IsArray()) {
+    new (raw_) Items(std::move(other.ItemsPtr()));
+    other.ItemsPtr().~Items();
+  } else {
+    new (raw_) Text(std::move(other.TextPtr()));
+    other.TextPtr().~Text();
+  }
+}
+
+void Variant::ReleasePayload() noexcept {
   if (IsArray())
     ItemsPtr().~Items();
-  else if (HoldsPointer())
+  else
     TextPtr().~Text();
   SetType(VarType::Empty);
 }
@@ -135,7 +106,6 @@ std::string_view Variant::TextView() const {
   return std::string_view(reinterpret_cast<const char*>(raw_), raw_[kSizeAt]);
 }
 
-Variant Variant::Null() { return Variant(VarType::Null); }
 
 Variant Variant::FromText(std::string_view text) {
   Variant v(VarType::String);

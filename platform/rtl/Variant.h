@@ -24,21 +24,40 @@ class Variant {
   static constexpr size_t kSmallText = 22;
 
   Variant() noexcept { raw_[kTypeAt] = static_cast<uint8_t>(VarType::Empty); }
-  Variant(const Variant& other);
-  Variant(Variant&& other) noexcept;
-  Variant& operator=(const Variant& other);
-  Variant& operator=(Variant&& other) noexcept;
-  ~Variant() { Release(); }
+  // Numbers, dates and small texts copy as bytes; only a shared payload takes a call.
+  Variant(const Variant& other) {
+    std::memcpy(raw_, other.raw_, sizeof raw_);
+    if (other.HoldsPointer()) SharePayload(other);
+  }
+  Variant(Variant&& other) noexcept {
+    std::memcpy(raw_, other.raw_, sizeof raw_);
+    if (other.HoldsPointer()) TakePayload(other);
+    other.SetType(VarType::Empty);
+  }
+  Variant& operator=(const Variant& other) {
+    if (this != &other) *this = Variant(other);
+    return *this;
+  }
+  Variant& operator=(Variant&& other) noexcept {
+    if (this != &other) {
+      if (HoldsPointer()) ReleasePayload();
+      new (this) Variant(std::move(other));
+    }
+    return *this;
+  }
+  ~Variant() {
+    if (HoldsPointer()) ReleasePayload();
+  }
 
-  Variant(bool v);
-  Variant(int16_t v);
-  Variant(int32_t v);
+  Variant(bool v) : Variant(VarType::Boolean) { Put(v); }
+  Variant(int16_t v) : Variant(VarType::SmallInt) { Put(static_cast<int64_t>(v)); }
+  Variant(int32_t v) : Variant(VarType::Integer) { Put(static_cast<int64_t>(v)); }
   Variant(int64_t v);  // kept as Integer when it fits, else as Double
-  Variant(double v);
+  Variant(double v) : Variant(VarType::Double) { Put(v); }
   Variant(long double v);
   Variant(const char* v);
   Variant(std::string v);
-  Variant(TDateTime v);
+  Variant(TDateTime v) : Variant(VarType::DateTime) { Put(v.value); }
   // Any other integer type (long long, unsigned, ...) as Variant(int64_t); a char as one-letter text.
   template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, int16_t> &&
@@ -54,7 +73,7 @@ class Variant {
     }
   }
 
-  static Variant Null();
+  static Variant Null() { return Variant(VarType::Null); }
   // A String of these bytes.
   static Variant FromText(std::string_view text);
   // An array with bounds low..high of Empty elements; an empty array is 0..-1.
@@ -131,8 +150,10 @@ class Variant {
   bool BoolValue() const { return Get<bool>(); }
   long double FloatValue() const;  // Double, Extended, DateTime
   void SetText(std::string_view text, std::string* owned);
-  void CopyFrom(const Variant& other);
-  void Release() noexcept;
+  // The shared pointer of a long text or an array, over bytes copied from other.
+  void SharePayload(const Variant& other);
+  void TakePayload(Variant& other) noexcept;
+  void ReleasePayload() noexcept;
   void Detach();
 
   alignas(8) unsigned char raw_[24] = {};
