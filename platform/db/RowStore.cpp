@@ -54,13 +54,13 @@ TRow::TRow(const std::vector<Variant>& values) {
     const Variant& v = values[k];
     unsigned char* cell = cells + 8 * k;
     unsigned tag = static_cast<unsigned>(v.Type());
-    PutCell<int64_t>(cell, 0);
+    if (Variant::IsScalarType(v.Type())) {
+      PutCell<uint64_t>(cell, v.ScalarBits());
+      tags[k] = static_cast<unsigned char>(tag);
+      continue;
+    }
+    PutCell<uint64_t>(cell, 0);
     switch (v.Type()) {
-      case VarType::Boolean: PutCell<int64_t>(cell, v.AsBoolean() ? 1 : 0); break;
-      case VarType::SmallInt:
-      case VarType::Integer: PutCell<int64_t>(cell, v.AsInt64()); break;
-      case VarType::Double: PutCell<double>(cell, v.AsFloat()); break;
-      case VarType::DateTime: PutCell<double>(cell, v.AsDateTime().value); break;
       case VarType::String: {
         const std::string_view s = v.TextView();
         if (s.size() <= kCellText) {
@@ -96,26 +96,11 @@ TRow::TRow(const std::vector<Variant>& values) {
   }
 }
 
-TRow::HeaderData TRow::Header() const {
-  HeaderData h;
-  std::memcpy(&h, data_.get(), sizeof h);
-  return h;
-}
-
-
-Variant TRow::Get(int slot) const {
-  if (slot < 0 || slot >= Size()) return Variant::Null();
+Variant TRow::GetOther(int slot) const {
   const unsigned tag = Tags()[slot];
   const unsigned char* cell = Cells() + 8 * static_cast<size_t>(slot);
   const unsigned place = tag >> 4;
   switch (static_cast<VarType>(tag & 0x0F)) {
-    case VarType::Empty: return Variant();
-    case VarType::Null: return Variant::Null();
-    case VarType::Boolean: return Variant(GetCell<int64_t>(cell) != 0);
-    case VarType::SmallInt: return Variant(static_cast<int16_t>(GetCell<int64_t>(cell)));
-    case VarType::Integer: return Variant(static_cast<int32_t>(GetCell<int64_t>(cell)));
-    case VarType::Double: return Variant(GetCell<double>(cell));
-    case VarType::DateTime: return Variant(rtl::TDateTime(GetCell<double>(cell)));
     case VarType::String:
       if (place == kInText)
         return Variant::FromText(std::string_view(reinterpret_cast<const char*>(TextArea() + GetCell<uint32_t>(cell)),
@@ -127,6 +112,7 @@ Variant TRow::Get(int slot) const {
       return Variant(x);
     }
     case VarType::Array: return (*aside_)[GetCell<uint32_t>(cell)];
+    default: break;  // numbers are read in Get
   }
   return Variant::Null();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,14 @@ class TRow {
 
   int Size() const { return data_ ? static_cast<int>(Header().count) : 0; }
   // Null out of range.
-  rtl::Variant Get(int slot) const;
+  rtl::Variant Get(int slot) const {
+    if (slot < 0 || slot >= Size()) return rtl::Variant::Null();
+    const auto type = static_cast<rtl::VarType>(Tags()[slot]);  // a number's tag is its type alone
+    if (!rtl::Variant::IsScalarType(type)) return GetOther(slot);
+    uint64_t bits;
+    std::memcpy(&bits, Cells() + 8 * static_cast<size_t>(slot), sizeof bits);
+    return rtl::Variant::FromScalarBits(type, bits);
+  }
   std::vector<rtl::Variant> Values() const;
   void Clear() {
     data_.reset();
@@ -34,7 +42,12 @@ class TRow {
   };
   // Layout: the header, the cells, a tag a value, the text area; a cell at a place that does not
   // depend on the number of values.
-  HeaderData Header() const;
+  HeaderData Header() const {
+    HeaderData h;
+    std::memcpy(&h, data_.get(), sizeof h);
+    return h;
+  }
+  rtl::Variant GetOther(int slot) const;
   const unsigned char* Cells() const { return data_.get() + sizeof(HeaderData); }
   const unsigned char* Tags() const { return Cells() + 8 * static_cast<size_t>(Header().count); }
   const unsigned char* TextArea() const { return Tags() + Header().count; }

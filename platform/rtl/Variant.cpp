@@ -59,13 +59,7 @@ Variant::Variant(long double v) : Variant(VarType::Extended) { Put(v); }
 Variant::Variant(const char* v) : Variant(VarType::String) { SetText(v ? std::string_view(v) : std::string_view(), nullptr); }
 Variant::Variant(std::string v) : Variant(VarType::String) { SetText(v, &v); }
 
-// A text that fits stays in place; a longer one is shared, taken over from `owned` when given.
-void Variant::SetText(std::string_view text, std::string* owned) {
-  if (text.size() <= kSmallText) {
-    std::memcpy(raw_, text.data(), text.size());
-    raw_[kSizeAt] = static_cast<uint8_t>(text.size());
-    return;
-  }
+void Variant::ShareText(std::string_view text, std::string* owned) {
   new (raw_) Text(owned ? std::make_shared<const std::string>(std::move(*owned))
                         : std::make_shared<const std::string>(text));
   raw_[kSizeAt] = kLongText;
@@ -100,18 +94,10 @@ long double Variant::FloatValue() const {
   return Type() == VarType::Extended ? Get<long double>() : static_cast<long double>(Get<double>());
 }
 
-std::string_view Variant::TextView() const {
-  if (Type() != VarType::String) RaiseConvert(Type(), "String");
-  if (raw_[kSizeAt] == kLongText) return *TextPtr();
-  return std::string_view(reinterpret_cast<const char*>(raw_), raw_[kSizeAt]);
-}
+void Variant::RaiseNotText() const { RaiseConvert(Type(), "String"); }
 
 
-Variant Variant::FromText(std::string_view text) {
-  Variant v(VarType::String);
-  v.SetText(text, nullptr);
-  return v;
-}
+
 
 Variant Variant::Array(int low, int high) {
   if (high < low - 1) throw EVariantError("Invalid variant array bounds");

@@ -75,7 +75,22 @@ class Variant {
 
   static Variant Null() { return Variant(VarType::Null); }
   // A String of these bytes.
-  static Variant FromText(std::string_view text);
+  static Variant FromText(std::string_view text) {
+    Variant v(VarType::String);
+    v.SetText(text, nullptr);
+    return v;
+  }
+  // Empty, Null, Booleans, SmallInt, Integer, Double and DateTime are 8 bytes and their type,
+  // for compact storage.
+  static constexpr bool IsScalarType(VarType t) {
+    return t <= VarType::Double || t == VarType::DateTime;
+  }
+  uint64_t ScalarBits() const { return Get<uint64_t>(); }  // IsScalarType(Type()) only
+  static Variant FromScalarBits(VarType t, uint64_t bits) {
+    Variant v(t);
+    v.Put(bits);
+    return v;
+  }
   // An array with bounds low..high of Empty elements; an empty array is 0..-1.
   static Variant Array(int low, int high);
   static Variant ArrayOf(std::vector<Variant> items);  // bounds 0..n-1
@@ -97,7 +112,11 @@ class Variant {
   long double AsExtended() const;
   std::string AsString() const;  // numbers in shortest text, dates by the short date format
   // The text of a String without a copy; valid while the value lives unchanged. Others raise.
-  std::string_view TextView() const;
+  std::string_view TextView() const {
+    if (Type() != VarType::String) RaiseNotText();
+    if (raw_[kSizeAt] == kLongText) return *TextPtr();
+    return std::string_view(reinterpret_cast<const char*>(raw_), raw_[kSizeAt]);
+  }
   TDateTime AsDateTime() const;
 
   // Array access; raises EVariantError when not an array or out of bounds.
@@ -149,7 +168,14 @@ class Variant {
   int64_t IntValue() const { return Get<int64_t>(); }
   bool BoolValue() const { return Get<bool>(); }
   long double FloatValue() const;  // Double, Extended, DateTime
-  void SetText(std::string_view text, std::string* owned);
+  // A text that fits stays in place; a longer one is shared, taken over from `owned` when given.
+  void SetText(std::string_view text, std::string* owned) {
+    if (text.size() > kSmallText) return ShareText(text, owned);
+    if (!text.empty()) std::memcpy(raw_, text.data(), text.size());
+    raw_[kSizeAt] = static_cast<uint8_t>(text.size());
+  }
+  void ShareText(std::string_view text, std::string* owned);
+  [[noreturn]] void RaiseNotText() const;
   // The shared pointer of a long text or an array, over bytes copied from other.
   void SharePayload(const Variant& other);
   void TakePayload(Variant& other) noexcept;

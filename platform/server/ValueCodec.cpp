@@ -95,21 +95,24 @@ std::string DateTimeText(rtl::TDateTime d) {
 }
 
 bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out) {
-  if (!HasDateShape(text)) return false;
+  const size_t size = text.size();
+  if (size != 10 && size != 19) return HasDateShape(text) && rtl::TryIsoToDateTime(std::string(text), out);
   // The shapes the database writes are read at their fixed places; a fraction goes the long way.
-  if (text.size() != 10 && text.size() != 19) return rtl::TryIsoToDateTime(std::string(text), out);
-  auto num = [&](size_t at, size_t width) {
-    int v = 0;
-    for (size_t i = at; i < at + width; ++i) v = v * 10 + (text[i] - '0');
-    return v;
+  auto digits = [&](size_t at, size_t width, int& v) {
+    v = 0;
+    for (size_t i = at; i < at + width; ++i) {
+      const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+      if (d > 9) return false;
+      v = v * 10 + static_cast<int>(d);
+    }
+    return true;
   };
-  const int y = num(0, 4), m = num(5, 2), d = num(8, 2);
-  int h = 0, n = 0, s = 0;
-  if (text.size() == 19) {
-    h = num(11, 2), n = num(14, 2), s = num(17, 2);
-    if (h > 23 || n > 59 || s > 59) return false;
-  }
-  if (!rtl::IsValidDate(y, m, d)) return false;
+  int y, m, d, h = 0, n = 0, s = 0;
+  if (!digits(0, 4, y) || text[4] != '-' || !digits(5, 2, m) || text[7] != '-' || !digits(8, 2, d)) return false;
+  if (size == 19 && (text[10] != ' ' || !digits(11, 2, h) || text[13] != ':' || !digits(14, 2, n) ||
+                     text[16] != ':' || !digits(17, 2, s)))
+    return false;
+  if (h > 23 || n > 59 || s > 59 || !rtl::IsValidDate(y, m, d)) return false;
   out = rtl::EncodeDateTime(y, m, d, h, n, s, 0);
   return true;
 }
