@@ -156,6 +156,7 @@ std::string TField::AsString() const {
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return {};
   if (DataType() == TFieldType::Boolean) return v.AsBoolean() ? "True" : "False";
+  if (v.Type() == rtl::VarType::String) return std::string(v.TextView());
   return v.AsString();
 }
 
