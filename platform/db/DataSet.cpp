@@ -188,21 +188,23 @@ void TDataSet::LoadResult(ResultSet result) {
   // The usual case, a column per field in field order, takes each row over as it came.
   bool sameOrder = static_cast<int>(result.columns.size()) == dataCount_;
   for (int k = 0; k < dataCount_ && sameOrder; ++k) sameOrder = columnOf[k] == k;
+  std::vector<Variant> values;
   for (auto& row : result.rows) {
-    Record r;
     if (sameOrder && static_cast<int>(row.size()) == dataCount_) {
       for (int k = 0; k < dataCount_; ++k)
         if (!detail::HoldsFieldValue(typeOf[k], row[k]))
           row[k] = detail::FetchedToFieldValue(typeOf[k], std::move(row[k]));
-      r.values = std::move(row);
+      records_.push_back(Record{detail::TRow(row), false});
     } else {
-      r.values.resize(dataCount_);
+      values.resize(dataCount_);
       for (int k = 0; k < dataCount_; ++k) {
         size_t c = static_cast<size_t>(columnOf[k]);
-        r.values[k] = c < row.size() ? detail::FetchedToFieldValue(typeOf[k], std::move(row[c])) : Variant::Null();
+        values[k] = c < row.size() ? detail::FetchedToFieldValue(typeOf[k], std::move(row[c])) : Variant::Null();
       }
+      records_.push_back(Record{detail::TRow(values), false});
     }
-    records_.push_back(std::move(r));
+    // The fetched row goes as soon as it is stored: the whole result is never held twice.
+    std::vector<Variant>().swap(row);
   }
 }
 
@@ -307,7 +309,7 @@ Variant TDataSet::RowValue(int recNo, const TField* field) const {
     return ReadValue(field);
   }
   if (p < 0 || p >= RecordCount()) return Variant::Null();
-  if (field->dataSlot_ >= 0) return records_[view_[p]].values[field->dataSlot_];
+  if (field->dataSlot_ >= 0) return records_[view_[p]].values.Get(field->dataSlot_);
   auto kept = shownCalc_.find(view_[p]);
   if (kept == shownCalc_.end() || field->slot_ < 0 || field->slot_ >= static_cast<int>(kept->second.size()))
     return Variant::Null();
@@ -387,18 +389,17 @@ const Variant& TDataSet::DataValue(const std::vector<Variant>& values, const TFi
   return values[field->dataSlot_];
 }
 
-const Variant& TDataSet::ReadValue(const TField* f) const {
+Variant TDataSet::ReadValue(const TField* f) const {
   if (reading_) {
-    const std::vector<Variant>& from = f->dataSlot_ >= 0 ? *reading_->data : *reading_->computed;
-    const int at = f->dataSlot_ >= 0 ? f->dataSlot_ : f->slot_;
-    return at >= 0 && at < static_cast<int>(from.size()) ? from[at] : NullValue();
+    if (f->dataSlot_ >= 0) return reading_->data->Get(f->dataSlot_);
+    const std::vector<Variant>& from = *reading_->computed;
+    return f->slot_ >= 0 && f->slot_ < static_cast<int>(from.size()) ? from[f->slot_] : NullValue();
   }
   if (state_ == dsInactive || f->slot_ < 0 || f->slot_ >= static_cast<int>(buffer_.size())) return NullValue();
   if (f->dataSlot_ >= 0 && !buffered_) {
     // Browsing reads the stored row itself: scrolling copies nothing.
     if (cur_ < 0 || cur_ >= RecordCount()) return NullValue();
-    const std::vector<Variant>& values = records_[view_[cur_]].values;
-    return f->dataSlot_ < static_cast<int>(values.size()) ? values[f->dataSlot_] : NullValue();
+    return records_[view_[cur_]].values.Get(f->dataSlot_);
   }
   return buffer_[f->slot_];
 }
@@ -480,7 +481,7 @@ std::vector<int> TDataSet::BuildView(const detail::FilterExpr* filter, bool filt
     const Record& r = records_[i];
     if (r.deleted) continue;
     if (useFilter &&
-        !filter->Evaluate(types, [&](int c) -> const Variant& { return r.values[slots[c]]; }))
+        !filter->Evaluate(types, [&](int c) { return r.values.Get(slots[c]); }))
       continue;
     view.push_back(static_cast<int>(i));
   }
@@ -498,7 +499,7 @@ void TDataSet::CopyRecordToBuffer() {
   const Record* r = (cur_ >= 0 && cur_ < RecordCount()) ? &records_[view_[cur_]] : nullptr;
   for (TField* f : fields_)
     if (f->dataSlot_ >= 0 && f->slot_ >= 0 && f->slot_ < static_cast<int>(buffer_.size()))
-      buffer_[f->slot_] = r ? r->values[f->dataSlot_] : Variant::Null();
+      buffer_[f->slot_] = r ? r->values.Get(f->dataSlot_) : Variant::Null();
   buffered_ = true;
 }
 
@@ -723,18 +724,17 @@ void TDataSet::Post() {
     inserting = state_ == dsInsert;
     for (TField* f : fields_)
       if (f->dataSlot_ >= 0 && f->slot_ >= 0) newValues[f->dataSlot_] = buffer_[f->slot_];
-    static const std::vector<Variant> none;
-    const std::vector<Variant>& oldValues = inserting ? none : records_[view_[cur_]].values;
+    const std::vector<Variant> oldValues = inserting ? std::vector<Variant>() : records_[view_[cur_]].values.Values();
     ApplyRow(inserting ? UpdateKind::Insert : UpdateKind::Modify, oldValues, newValues);
     work.Commit();
   }
   RowsChanged();
   if (inserting) {
-    records_.push_back(Record{std::move(newValues), false});
+    records_.push_back(Record{detail::TRow(newValues), false});
     view_.insert(view_.begin() + insertPos_, static_cast<int>(records_.size()) - 1);
     cur_ = insertPos_;
   } else {
-    records_[view_[cur_]].values = std::move(newValues);
+    records_[view_[cur_]].values = detail::TRow(newValues);
   }
   bof_ = eof_ = false;
   ForgetUsersShownRows();
@@ -773,12 +773,12 @@ void TDataSet::Delete() {
   const int index = view_[cur_];
   {
     UpdateWork work(*this);
-    ApplyRow(UpdateKind::Delete, records_[index].values, {});
+    ApplyRow(UpdateKind::Delete, records_[index].values.Values(), {});
     work.Commit();
   }
   RowsChanged();
   records_[index].deleted = true;
-  records_[index].values.clear();
+  records_[index].values.Clear();
   shownCalc_.erase(index);
   ForgetUsersShownRows();
   view_.erase(view_.begin() + cur_);
@@ -829,7 +829,7 @@ int TDataSet::FindRow(const std::vector<TField*>& keys, const std::vector<Varian
     bool all = true;
     for (size_t k = 0; k < keys.size() && all; ++k) {
       const TField* f = keys[k];
-      const Variant& stored = f->dataSlot_ >= 0 ? r.values[f->dataSlot_]
+      const Variant stored = f->dataSlot_ >= 0 ? r.values.Get(f->dataSlot_)
                               : (p == cur_ && state_ == dsBrowse) ? ReadValue(f)
                                                                   : NullValue();
       all = detail::KeyMatches(f->DataType(), stored, values[k], ci, partial);
@@ -852,7 +852,7 @@ const detail::TLocateIndex* TDataSet::IndexFor(const std::vector<TField*>& keys)
   // Few lists of keys are searched on one dataset; an unusual one replaces the oldest.
   constexpr size_t kMostIndexes = 4;
   if (indexes_.size() >= kMostIndexes) indexes_.erase(indexes_.begin());
-  std::vector<const std::vector<Variant>*> rows;
+  std::vector<const detail::TRow*> rows;
   rows.reserve(view_.size());
   for (int r : view_) rows.push_back(&records_[static_cast<size_t>(r)].values);
   indexes_.push_back(std::make_unique<detail::TLocateIndex>(std::move(slots), std::move(types), rows));
@@ -878,7 +878,7 @@ Variant TDataSet::Lookup(const std::string& keyFields, const Variant& keyValues,
   if (pos < 0) return Variant::Null();
   std::vector<Variant> out;
   for (const TField* f : results) {
-    if (f->dataSlot_ >= 0) out.push_back(records_[view_[pos]].values[f->dataSlot_]);
+    if (f->dataSlot_ >= 0) out.push_back(records_[view_[pos]].values.Get(f->dataSlot_));
     else out.push_back(pos == cur_ ? ReadValue(f) : NullValue());
   }
   return out.size() == 1 ? out[0] : Variant::ArrayOf(std::move(out));

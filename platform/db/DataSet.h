@@ -8,6 +8,7 @@
 #include "db/DbTypes.h"
 #include "db/Field.h"
 #include "db/LocateIndex.h"
+#include "db/RowStore.h"
 #include "rtl/Classes.h"
 #include "rtl/Variant.h"
 
@@ -173,7 +174,7 @@ class TDataSet : public rtl::TComponent {
   };
 
   struct Record {
-    std::vector<rtl::Variant> values;  // by data slot
+    detail::TRow values;  // by data slot
     bool deleted = false;
   };
 
@@ -181,7 +182,7 @@ class TDataSet : public rtl::TComponent {
   void AttachField(TField* f);
   void DetachField(TField* f);
   void CheckFieldName(const TField* f, const std::string& name) const;
-  const rtl::Variant& ReadValue(const TField* f) const;
+  rtl::Variant ReadValue(const TField* f) const;
   void WriteValue(TField* f, rtl::Variant value);
   void AddLookupUser(TField* f);
   void RemoveLookupUser(TField* f);
@@ -239,7 +240,7 @@ class TDataSet : public rtl::TComponent {
   // Another row read through the fields (its calculation, its display text): data values
   // from its record, computed ones from its kept values.
   struct OtherRow {
-    const std::vector<rtl::Variant>* data;
+    const detail::TRow* data;
     std::vector<rtl::Variant>* computed;
   };
   const OtherRow* reading_ = nullptr;

@@ -124,7 +124,7 @@ void TField::SetDataSet(TDataSet* dataSet) {
   if (dataSet) dataSet->AttachField(this);
 }
 
-const Variant& TField::CurrentValue() const {
+Variant TField::CurrentValue() const {
   if (validating_ && !(dataSet_ && dataSet_->reading_)) return proposed_;
   if (!dataSet_) throw rtl::EDatabaseError("Field '" + DisplayName() + "' has no dataset");
   return dataSet_->ReadValue(this);
@@ -156,6 +156,7 @@ std::string TField::AsString() const {
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return {};
   if (DataType() == TFieldType::Boolean) return v.AsBoolean() ? "True" : "False";
+  if (v.Type() == rtl::VarType::String) return std::string(v.TextView());
   return v.AsString();
 }
 

@@ -114,7 +114,7 @@ class TField : public rtl::TComponent {
  private:
   friend class TDataSet;
 
-  const rtl::Variant& CurrentValue() const;
+  rtl::Variant CurrentValue() const;
   void Write(rtl::Variant converted);
 
   std::string fieldName_;

@@ -288,7 +288,7 @@ bool Holds(CompareOp op, int c) {
 }
 
 bool Eval(const FilterNode& n, const std::vector<TFieldType>& types,
-          const std::function<const rtl::Variant&(int)>& value) {
+          const std::function<rtl::Variant(int)>& value) {
   switch (n.kind) {
     case FilterNode::Kind::And: return Eval(*n.left, types, value) && Eval(*n.right, types, value);
     case FilterNode::Kind::Or: return Eval(*n.left, types, value) || Eval(*n.right, types, value);
@@ -317,7 +317,7 @@ FilterExpr::~FilterExpr() = default;
 std::unique_ptr<FilterExpr> FilterExpr::Parse(const std::string& text) { return FilterParser(text).Run(); }
 
 bool FilterExpr::Evaluate(const std::vector<TFieldType>& types,
-                          const std::function<const rtl::Variant&(int)>& value) const {
+                          const std::function<rtl::Variant(int)>& value) const {
   return !root_ || Eval(*root_, types, value);
 }
 

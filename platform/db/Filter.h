@@ -25,7 +25,7 @@ class FilterExpr {
   bool Empty() const { return root_ == nullptr; }
   // Comparisons with a Null value are false, except "is null".
   bool Evaluate(const std::vector<TFieldType>& types,
-                const std::function<const rtl::Variant&(int column)>& value) const;
+                const std::function<rtl::Variant(int column)>& value) const;
 
  private:
   FilterExpr();

@@ -19,7 +19,7 @@ void AppendPart(std::string& key, const std::string& part) {
 }  // namespace
 
 TLocateIndex::TLocateIndex(std::vector<int> slots, std::vector<TFieldType> types,
-                           const std::vector<const std::vector<rtl::Variant>*>& rows)
+                           const std::vector<const TRow*>& rows)
     : slots_(std::move(slots)), types_(std::move(types)) {
   first_.reserve(rows.size());
   try {
@@ -27,7 +27,7 @@ TLocateIndex::TLocateIndex(std::vector<int> slots, std::vector<TFieldType> types
       std::string key;
       bool keyed = true;
       for (size_t k = 0; k < slots_.size() && keyed; ++k) {
-        std::optional<std::string> part = StoredKey(types_[k], (*rows[p])[static_cast<size_t>(slots_[k])]);
+        std::optional<std::string> part = StoredKey(types_[k], rows[p]->Get(slots_[k]));
         if (part) AppendPart(key, *part);
         keyed = part.has_value();
       }

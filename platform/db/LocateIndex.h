@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "db/FieldType.h"
+#include "db/RowStore.h"
 #include "rtl/Variant.h"
 
 // Internal to the dataset layer.
@@ -14,7 +15,7 @@ namespace db::detail {
 class TLocateIndex {
  public:
   // rows: the values (by data slot) of each position of the dataset's view, in order.
-  TLocateIndex(std::vector<int> slots, std::vector<TFieldType> types, const std::vector<const std::vector<rtl::Variant>*>& rows);
+  TLocateIndex(std::vector<int> slots, std::vector<TFieldType> types, const std::vector<const TRow*>& rows);
 
   const std::vector<int>& Slots() const { return slots_; }
   // False when a stored value raised while keyed: the search row by row then raises as it must.

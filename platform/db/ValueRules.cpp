@@ -283,7 +283,7 @@ bool HoldsFieldValue(TFieldType t, const Variant& v) {
     case TFieldType::Blob: return v.Type() == VarType::String;
     case TFieldType::FixedChar: {
       if (v.Type() != VarType::String) return false;
-      const std::string s = v.AsString();
+      const std::string_view s = v.TextView();
       return s.empty() || s.back() != ' ';
     }
     case TFieldType::Unknown: return !v.IsEmpty();

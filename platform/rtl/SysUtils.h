@@ -27,6 +27,8 @@ int CompareText(std::string_view a, std::string_view b);
 std::string Trim(std::string_view s);
 std::string TrimLeft(std::string_view s);
 std::string TrimRight(std::string_view s);
+// The text without its trailing blanks, as a part of the text given.
+std::string_view TrimRightView(std::string_view s);
 // 1-based position of sub in s, 0 when absent.
 int Pos(std::string_view sub, std::string_view s);
 // 1-based start, count bytes; out-of-range parts are clipped.

@@ -46,94 +46,125 @@ bool IsIntKind(VarType t) { return t == VarType::SmallInt || t == VarType::Integ
 
 }  // namespace
 
-Variant::Variant(bool v) : type_(VarType::Boolean), b_(v) {}
-Variant::Variant(int16_t v) : type_(VarType::SmallInt), i_(v) {}
-Variant::Variant(int32_t v) : type_(VarType::Integer), i_(v) {}
-Variant::Variant(int64_t v) {
+Variant::Variant(int64_t v) : Variant() {
   if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
-    type_ = VarType::Integer;
-    i_ = v;
+    SetType(VarType::Integer);
+    Put(v);
   } else {
-    type_ = VarType::Double;
-    f_ = static_cast<double>(v);
+    SetType(VarType::Double);
+    Put(static_cast<double>(v));
   }
 }
-Variant::Variant(double v) : type_(VarType::Double), f_(v) {}
-Variant::Variant(long double v) : type_(VarType::Extended), f_(v) {}
-Variant::Variant(const char* v) : type_(VarType::String), s_(v ? v : "") {}
-Variant::Variant(std::string v) : type_(VarType::String), s_(std::move(v)) {}
-Variant::Variant(TDateTime v) : type_(VarType::DateTime), f_(v.value) {}
+Variant::Variant(long double v) : Variant(VarType::Extended) { Put(v); }
+Variant::Variant(const char* v) : Variant(VarType::String) { SetText(v ? std::string_view(v) : std::string_view(), nullptr); }
+Variant::Variant(std::string v) : Variant(VarType::String) { SetText(v, &v); }
 
-Variant Variant::Null() {
-  Variant v;
-  v.type_ = VarType::Null;
-  return v;
+void Variant::ShareText(std::string_view text, std::string* owned) {
+  new (raw_) Text(owned ? std::make_shared<const std::string>(std::move(*owned))
+                        : std::make_shared<const std::string>(text));
+  raw_[kSizeAt] = kLongText;
 }
+
+void Variant::SharePayload(const Variant& other) {
+  if (other.IsArray())
+    new (raw_) Items(other.ItemsPtr());
+  else
+    new (raw_) Text(other.TextPtr());
+}
+
+void Variant::TakePayload(Variant& other) noexcept {
+  if (other.IsArray()) {
+    new (raw_) Items(std::move(other.ItemsPtr()));
+    other.ItemsPtr().~Items();
+  } else {
+    new (raw_) Text(std::move(other.TextPtr()));
+    other.TextPtr().~Text();
+  }
+}
+
+void Variant::ReleasePayload() noexcept {
+  if (IsArray())
+    ItemsPtr().~Items();
+  else
+    TextPtr().~Text();
+  SetType(VarType::Empty);
+}
+
+long double Variant::FloatValue() const {
+  return Type() == VarType::Extended ? Get<long double>() : static_cast<long double>(Get<double>());
+}
+
+void Variant::RaiseNotText() const { RaiseConvert(Type(), "String"); }
+
+
+
 
 Variant Variant::Array(int low, int high) {
   if (high < low - 1) throw EVariantError("Invalid variant array bounds");
-  Variant v;
-  v.type_ = VarType::Array;
-  v.low_ = low;
-  v.items_ = std::make_shared<std::vector<Variant>>(static_cast<size_t>(high - low + 1));
+  Variant v = ArrayOf(std::vector<Variant>(static_cast<size_t>(high - low + 1)));
+  std::memcpy(v.raw_ + kLowAt, &low, sizeof low);
   return v;
 }
 
 Variant Variant::ArrayOf(std::vector<Variant> items) {
-  Variant v;
-  v.type_ = VarType::Array;
-  v.items_ = std::make_shared<std::vector<Variant>>(std::move(items));
+  Variant v(VarType::Array);
+  new (v.raw_) Items(std::make_shared<std::vector<Variant>>(std::move(items)));
+  const int low = 0;
+  std::memcpy(v.raw_ + kLowAt, &low, sizeof low);
   return v;
 }
 
-bool Variant::IsNumeric() const { return IsIntKind(type_) || type_ == VarType::Double || type_ == VarType::Extended; }
+bool Variant::IsNumeric() const {
+  const VarType t = Type();
+  return IsIntKind(t) || t == VarType::Double || t == VarType::Extended;
+}
 
 bool Variant::AsBoolean() const {
-  switch (type_) {
+  switch (Type()) {
     case VarType::Empty: return false;
-    case VarType::Boolean: return b_;
+    case VarType::Boolean: return BoolValue();
     case VarType::SmallInt:
-    case VarType::Integer: return i_ != 0;
+    case VarType::Integer: return IntValue() != 0;
     case VarType::Double:
     case VarType::Extended:
-    case VarType::DateTime: return f_ != 0;
+    case VarType::DateTime: return FloatValue() != 0;
     case VarType::String: {
-      if (SameText(s_, "True")) return true;
-      if (SameText(s_, "False")) return false;
+      if (SameText(TextView(), "True")) return true;
+      if (SameText(TextView(), "False")) return false;
       double d;
-      if (TryStrToFloat(s_, d)) return d != 0;
+      if (TryStrToFloat(std::string(TextView()), d)) return d != 0;
       break;
     }
     default: break;
   }
-  RaiseConvert(type_, "Boolean");
+  RaiseConvert(Type(), "Boolean");
 }
 
 int64_t Variant::AsInt64() const {
   constexpr long double kMin = static_cast<long double>(std::numeric_limits<int64_t>::min());
   constexpr long double kMax = static_cast<long double>(std::numeric_limits<int64_t>::max());
   long double x = 0;
-  switch (type_) {
+  switch (Type()) {
     case VarType::Empty: return 0;
-    case VarType::Boolean: return b_ ? -1 : 0;
+    case VarType::Boolean: return BoolValue() ? -1 : 0;
     case VarType::SmallInt:
-    case VarType::Integer: return i_;
+    case VarType::Integer: return IntValue();
     case VarType::Double:
     case VarType::Extended:
-    case VarType::DateTime: x = f_; break;
+    case VarType::DateTime: x = FloatValue(); break;
     case VarType::String: {
       int i;
-      if (TryStrToInt(s_, i)) return i;
+      if (TryStrToInt(std::string(TextView()), i)) return i;
       double d;
-      if (!TryStrToFloat(s_, d)) RaiseConvert(type_, "Int64");
+      if (!TryStrToFloat(std::string(TextView()), d)) RaiseConvert(Type(), "Int64");
       x = d;
       break;
     }
-    default: RaiseConvert(type_, "Int64");
+    default: RaiseConvert(Type(), "Int64");
   }
-  if (!std::isfinite(x)) RaiseConvert(type_, "Int64");
+  if (!std::isfinite(x)) RaiseConvert(Type(), "Int64");
   x = RoundBankers(x);
-  if (x < kMin || x >= kMax) RaiseConvert(type_, "Int64");
+  if (x < kMin || x >= kMax) RaiseConvert(Type(), "Int64");
   return static_cast<int64_t>(x);
 }
 
@@ -142,134 +173,134 @@ int32_t Variant::AsInteger() const {
   try {
     v = AsInt64();
   } catch (const EVariantError&) {
-    RaiseConvert(type_, "Integer");
+    RaiseConvert(Type(), "Integer");
   }
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-    RaiseConvert(type_, "Integer");
+    RaiseConvert(Type(), "Integer");
   return static_cast<int32_t>(v);
 }
 
 long double Variant::AsExtended() const {
-  switch (type_) {
+  switch (Type()) {
     case VarType::Empty: return 0;
-    case VarType::Boolean: return b_ ? -1 : 0;
+    case VarType::Boolean: return BoolValue() ? -1 : 0;
     case VarType::SmallInt:
-    case VarType::Integer: return static_cast<long double>(i_);
+    case VarType::Integer: return static_cast<long double>(IntValue());
     case VarType::Double:
     case VarType::Extended:
-    case VarType::DateTime: return f_;
+    case VarType::DateTime: return FloatValue();
     case VarType::String: {
       double d;
-      if (TryStrToFloat(s_, d)) return d;
+      if (TryStrToFloat(std::string(TextView()), d)) return d;
       break;
     }
     default: break;
   }
-  RaiseConvert(type_, "Extended");
+  RaiseConvert(Type(), "Extended");
 }
 
 double Variant::AsFloat() const {
-  if (type_ == VarType::String) {
+  if (Type() == VarType::String) {
     double d;
-    if (TryStrToFloat(s_, d)) return d;
-  } else if (type_ != VarType::Null && type_ != VarType::Array) {
+    if (TryStrToFloat(std::string(TextView()), d)) return d;
+  } else if (Type() != VarType::Null && Type() != VarType::Array) {
     return static_cast<double>(AsExtended());
   }
-  RaiseConvert(type_, "Double");
+  RaiseConvert(Type(), "Double");
 }
 
 std::string Variant::AsString() const {
-  switch (type_) {
+  switch (Type()) {
     case VarType::Empty: return {};
-    case VarType::Boolean: return b_ ? "True" : "False";
+    case VarType::Boolean: return BoolValue() ? "True" : "False";
     case VarType::SmallInt:
-    case VarType::Integer: return IntToStr(i_);
-    case VarType::Double: return FloatToStr(static_cast<double>(f_));
-    case VarType::Extended: return FloatToStr(f_);
-    case VarType::String: return s_;
+    case VarType::Integer: return IntToStr(IntValue());
+    case VarType::Double: return FloatToStr(static_cast<double>(FloatValue()));
+    case VarType::Extended: return FloatToStr(FloatValue());
+    case VarType::String: return std::string(TextView());
     case VarType::DateTime: {
-      const TDateTime d(static_cast<double>(f_));
+      const TDateTime d(static_cast<double>(FloatValue()));
       return TimeOf(d).value == 0 ? DateToStr(d) : DateTimeToStr(d);
     }
     default: break;
   }
-  RaiseConvert(type_, "String");
+  RaiseConvert(Type(), "String");
 }
 
 TDateTime Variant::AsDateTime() const {
-  switch (type_) {
+  switch (Type()) {
     case VarType::Empty: return TDateTime(0);
-    case VarType::Boolean: return TDateTime(b_ ? -1 : 0);
+    case VarType::Boolean: return TDateTime(BoolValue() ? -1 : 0);
     case VarType::SmallInt:
-    case VarType::Integer: return TDateTime(static_cast<double>(i_));
+    case VarType::Integer: return TDateTime(static_cast<double>(IntValue()));
     case VarType::Double:
     case VarType::Extended:
-    case VarType::DateTime: return TDateTime(static_cast<double>(f_));
+    case VarType::DateTime: return TDateTime(static_cast<double>(FloatValue()));
     case VarType::String: {
       TDateTime d;
-      if (TryStrToDateTime(s_, d)) return d;
+      if (TryStrToDateTime(std::string(TextView()), d)) return d;
       break;
     }
     default: break;
   }
-  RaiseConvert(type_, "Date");
+  RaiseConvert(Type(), "Date");
 }
 
 int Variant::LowBound() const {
   if (!IsArray()) RaiseNotArray();
-  return low_;
+  return Low();
 }
 
 int Variant::HighBound() const {
   if (!IsArray()) RaiseNotArray();
-  return low_ + static_cast<int>(items_->size()) - 1;
+  return Low() + static_cast<int>(ItemsPtr()->size()) - 1;
 }
 
 const Variant& Variant::operator[](int index) const {
   if (!IsArray()) RaiseNotArray();
-  const long long k = static_cast<long long>(index) - low_;
-  if (k < 0 || k >= static_cast<long long>(items_->size()))
+  const long long k = static_cast<long long>(index) - Low();
+  if (k < 0 || k >= static_cast<long long>(ItemsPtr()->size()))
     throw EVariantError("Variant or safe array index out of bounds");
-  return (*items_)[static_cast<size_t>(k)];
+  return (*ItemsPtr())[static_cast<size_t>(k)];
 }
 
 Variant& Variant::operator[](int index) {
   static_cast<const Variant&>(*this)[index];  // checks
   Detach();
-  return (*items_)[static_cast<size_t>(index - low_)];
+  return (*ItemsPtr())[static_cast<size_t>(index - Low())];
 }
 
 void Variant::Detach() {
-  if (items_ && items_.use_count() > 1) items_ = std::make_shared<std::vector<Variant>>(*items_);
+  if (ItemsPtr() && ItemsPtr().use_count() > 1) ItemsPtr() = std::make_shared<std::vector<Variant>>(*ItemsPtr());
 }
 
 bool operator==(const Variant& a, const Variant& b) {
-  const VarType ta = a.type_, tb = b.type_;
+  const VarType ta = a.Type(), tb = b.Type();
   if (ta == VarType::Empty || tb == VarType::Empty || ta == VarType::Null || tb == VarType::Null)
     return ta == tb;
   if (ta == VarType::Array || tb == VarType::Array) {
-    if (ta != tb || a.low_ != b.low_ || a.items_->size() != b.items_->size()) return false;
-    for (size_t i = 0; i < a.items_->size(); ++i)
-      if ((*a.items_)[i] != (*b.items_)[i]) return false;
+    if (ta != tb || a.Low() != b.Low() || a.ItemsPtr()->size() != b.ItemsPtr()->size()) return false;
+    for (size_t i = 0; i < a.ItemsPtr()->size(); ++i)
+      if ((*a.ItemsPtr())[i] != (*b.ItemsPtr())[i]) return false;
     return true;
   }
-  if (ta == VarType::String || tb == VarType::String) return ta == tb && a.s_ == b.s_;
-  if (ta == VarType::Boolean || tb == VarType::Boolean) return ta == tb && a.b_ == b.b_;
-  if (IsIntKind(ta) && IsIntKind(tb)) return a.i_ == b.i_;
-  const long double x = IsFloatKind(ta) ? a.f_ : static_cast<long double>(a.i_);
-  const long double y = IsFloatKind(tb) ? b.f_ : static_cast<long double>(b.i_);
+  if (ta == VarType::String || tb == VarType::String) return ta == tb && a.TextView() == b.TextView();
+  if (ta == VarType::Boolean || tb == VarType::Boolean) return ta == tb && a.BoolValue() == b.BoolValue();
+  if (IsIntKind(ta) && IsIntKind(tb)) return a.IntValue() == b.IntValue();
+  const long double x = IsFloatKind(ta) ? a.FloatValue() : static_cast<long double>(a.IntValue());
+  const long double y = IsFloatKind(tb) ? b.FloatValue() : static_cast<long double>(b.IntValue());
   return x == y;
 }
 
 std::string Variant::DebugText() const {
-  switch (type_) {
+  switch (Type()) {
     case VarType::Empty: return "Empty";
     case VarType::Null: return "Null";
     case VarType::Array: {
       std::string out = "[";
-      for (size_t i = 0; i < items_->size(); ++i) {
+      for (size_t i = 0; i < ItemsPtr()->size(); ++i) {
         if (i) out += ", ";
-        out += (*items_)[i].DebugText();
+        out += (*ItemsPtr())[i].DebugText();
       }
       return out + "]";
     }

@@ -245,7 +245,7 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
       for (int c = 0; c < n; ++c) {
         const auto& type = (*shape)[static_cast<size_t>(c)];
         if (type)
-          row[static_cast<size_t>(c)] = ToVariant(st->Column(c), *type);
+          row[static_cast<size_t>(c)] = ToVariant(st->ColumnView(c), *type);
         else
           raw.back()[static_cast<size_t>(c)] = st->Column(c);
       }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,15 @@ struct SqlValue {
   static SqlValue Text(std::string v) { return {SqlValueKind::Text, 0, 0, std::move(v)}; }
   static SqlValue Blob(std::string v) { return {SqlValueKind::Blob, 0, 0, std::move(v)}; }
   friend bool operator==(const SqlValue&, const SqlValue&) = default;
+};
+
+// A value as the engine holds it for the current row: its text stays the engine's, valid until
+// the statement steps again, so that it is copied once, into where it goes.
+struct SqlValueView {
+  SqlValueKind kind = SqlValueKind::Null;
+  int64_t integer = 0;
+  double real = 0;
+  std::string_view text;  // Text and Blob bytes
 };
 
 // What kind of refusal the engine reported, for messages the user can act on.
@@ -80,6 +90,7 @@ class ISqlStatement {
   // Declared type of the table column behind a result column; empty for an expression.
   virtual std::string ColumnDeclType(int col) const = 0;
   virtual SqlValue Column(int col) const = 0;
+  virtual SqlValueView ColumnView(int col) const = 0;
 
   // True when running the statement changes nothing.
   virtual bool ReadOnly() const = 0;

@@ -196,18 +196,30 @@ class SqliteStatement final : public ISqlStatement {
   }
 
   SqlValue Column(int col) const override {
+    const SqlValueView v = ColumnView(col);
+    switch (v.kind) {
+      case SqlValueKind::Integer: return SqlValue::Int(v.integer);
+      case SqlValueKind::Float: return SqlValue::Float(v.real);
+      case SqlValueKind::Text: return SqlValue::Text(std::string(v.text));
+      case SqlValueKind::Blob: return SqlValue::Blob(std::string(v.text));
+      default: return SqlValue::Null();
+    }
+  }
+
+  SqlValueView ColumnView(int col) const override {
     switch (sqlite3_column_type(st_, col)) {
-      case SQLITE_INTEGER: return SqlValue::Int(sqlite3_column_int64(st_, col));
-      case SQLITE_FLOAT: return SqlValue::Float(sqlite3_column_double(st_, col));
+      case SQLITE_INTEGER: return {SqlValueKind::Integer, sqlite3_column_int64(st_, col), 0, {}};
+      case SQLITE_FLOAT: return {SqlValueKind::Float, 0, sqlite3_column_double(st_, col), {}};
       case SQLITE_TEXT: {
         auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
-        return SqlValue::Text(std::string(p, static_cast<size_t>(sqlite3_column_bytes(st_, col))));
+        return {SqlValueKind::Text, 0, 0, std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st_, col)))};
       }
       case SQLITE_BLOB: {
         auto* p = static_cast<const char*>(sqlite3_column_blob(st_, col));
-        return SqlValue::Blob(p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st_, col))) : "");
+        const size_t n = static_cast<size_t>(sqlite3_column_bytes(st_, col));
+        return {SqlValueKind::Blob, 0, 0, p ? std::string_view(p, n) : std::string_view()};
       }
-      default: return SqlValue::Null();
+      default: return {};
     }
   }
 

@@ -95,7 +95,26 @@ std::string DateTimeText(rtl::TDateTime d) {
 }
 
 bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out) {
-  return HasDateShape(text) && rtl::TryIsoToDateTime(std::string(text), out);
+  const size_t size = text.size();
+  if (size != 10 && size != 19) return HasDateShape(text) && rtl::TryIsoToDateTime(std::string(text), out);
+  // The shapes the database writes are read at their fixed places; a fraction goes the long way.
+  auto digits = [&](size_t at, size_t width, int& v) {
+    v = 0;
+    for (size_t i = at; i < at + width; ++i) {
+      const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
+      if (d > 9) return false;
+      v = v * 10 + static_cast<int>(d);
+    }
+    return true;
+  };
+  int y, m, d, h = 0, n = 0, s = 0;
+  if (!digits(0, 4, y) || text[4] != '-' || !digits(5, 2, m) || text[7] != '-' || !digits(8, 2, d)) return false;
+  if (size == 19 && (text[10] != ' ' || !digits(11, 2, h) || text[13] != ':' || !digits(14, 2, n) ||
+                     text[16] != ':' || !digits(17, 2, s)))
+    return false;
+  if (h > 23 || n > 59 || s > 59 || !rtl::IsValidDate(y, m, d)) return false;
+  out = rtl::EncodeDateTime(y, m, d, h, n, s, 0);
+  return true;
 }
 
 size_t Utf8Length(std::string_view s) {
@@ -105,7 +124,7 @@ size_t Utf8Length(std::string_view s) {
   return n;
 }
 
-rtl::Variant ToVariant(SqlValue v, const ColumnType& type) {
+rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type) {
   if (v.kind == SqlValueKind::Null) return rtl::Variant::Null();
   switch (type.type) {
     case TFieldType::SmallInt:
@@ -116,45 +135,46 @@ rtl::Variant ToVariant(SqlValue v, const ColumnType& type) {
         return IntegerVariant(static_cast<int64_t>(v.real), type.type);
       if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
       if (ParseInteger(v.text, n)) return IntegerVariant(n, type.type);
-      return rtl::Variant(std::move(v.text));
+      return rtl::Variant::FromText(v.text);
     }
     case TFieldType::Float: {
       double d = 0;
       if (v.kind == SqlValueKind::Integer) return rtl::Variant(static_cast<double>(v.integer));
       if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
       if (ParseReal(v.text, d)) return rtl::Variant(d);
-      return rtl::Variant(std::move(v.text));
+      return rtl::Variant::FromText(v.text);
     }
     case TFieldType::DateTime: {
       rtl::TDateTime d;
       if (v.kind == SqlValueKind::Integer) return rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer)));
       if (v.kind == SqlValueKind::Float) return rtl::Variant(rtl::TDateTime(v.real));
       if (TryDateTimeFromText(v.text, d)) return rtl::Variant(d);
-      return rtl::Variant(std::move(v.text));
+      return rtl::Variant::FromText(v.text);
     }
     case TFieldType::Boolean:
       if (v.kind == SqlValueKind::Integer) return rtl::Variant(v.integer != 0);
       if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real != 0);
-      return rtl::Variant(std::move(v.text));
+      return rtl::Variant::FromText(v.text);
     case TFieldType::FixedChar:
     case TFieldType::String:
     case TFieldType::Blob:
     case TFieldType::Unknown: {
-      std::string text;
       if (v.kind == SqlValueKind::Integer) {
-        text = std::to_string(v.integer);
         if (type.type == TFieldType::Unknown) return IntegerVariant(v.integer, TFieldType::Integer);
-      } else if (v.kind == SqlValueKind::Float) {
-        if (type.type == TFieldType::Unknown) return rtl::Variant(v.real);
-        text = rtl::FloatToStr(v.real);
-      } else {
-        text = std::move(v.text);
+        return rtl::Variant(std::to_string(v.integer));
       }
-      if (type.type == TFieldType::FixedChar) text = rtl::TrimRight(text);
-      return rtl::Variant(std::move(text));
+      if (v.kind == SqlValueKind::Float) {
+        if (type.type == TFieldType::Unknown) return rtl::Variant(v.real);
+        return rtl::Variant(rtl::FloatToStr(v.real));
+      }
+      return rtl::Variant::FromText(type.type == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text);
     }
   }
-  return rtl::Variant(std::move(v.text));
+  return rtl::Variant::FromText(v.text);
+}
+
+rtl::Variant ToVariant(SqlValue v, const ColumnType& type) {
+  return ToVariant(SqlValueView{v.kind, v.integer, v.real, v.text}, type);
 }
 
 SqlValue FromVariant(const rtl::Variant& v) {

@@ -21,6 +21,7 @@ bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out);
 // A stored value as the client reads it in a column of the given type. A value that does not
 // fit the type (text in a number column written by hand) is handed over as it is stored.
 rtl::Variant ToVariant(SqlValue v, const ColumnType& type);
+rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type);
 
 // An untyped value: bound by the variant's own type (dates as their stored text).
 SqlValue FromVariant(const rtl::Variant& v);

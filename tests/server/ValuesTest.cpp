@@ -75,6 +75,27 @@ TEST(ValueCodec, DatesAreStoredAsOneTextPerInstant) {
   EXPECT_FALSE(srv::TryDateTimeFromText("2018-02-30 00:00:00", d));
 }
 
+// The stored shapes are read at their fixed places; they must read as the general ISO reader does.
+TEST(ValueCodec, StoredDateShapesReadAsTheGeneralReaderReadsThem) {
+  const char* const texts[] = {"0001-01-01", "9999-12-31 23:59:59", "2023-02-29", "2024-02-29", "2024-13-01",
+                               "2024-00-10", "2024-04-31 00:00:00", "2024-04-30 24:00:00", "2024-04-30 23:60:00",
+                               "2024-04-30 23:59:60", "0000-01-01", "1899-12-30 12:00:00", "2024-04-30 10:11:12.5",
+                               "2024/04/30", "2024-04-3a", "2024-04-30 1a:00:00",
+                               "+024-04-30", "2024-04-30 10:11:1"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    rtl::TDateTime fast(-1), general(-1);
+    const bool read = srv::TryDateTimeFromText(text, fast);
+    EXPECT_EQ(read, rtl::TryIsoToDateTime(text, general));
+    if (read) {
+      EXPECT_EQ(fast.value, general.value);
+    }
+  }
+  // Only the shape the database writes: the general reader's other separator is not it.
+  rtl::TDateTime d;
+  EXPECT_FALSE(srv::TryDateTimeFromText("2024-04-30T10:11:12", d));
+}
+
 TEST(ValueCodec, WrittenValuesFitTheirColumn) {
   const ColumnType smallint{TFieldType::SmallInt, 0}, fixed{TFieldType::FixedChar, 12},
       text{TFieldType::String, 5}, date{TFieldType::DateTime, 0};

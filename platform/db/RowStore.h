@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "rtl/Variant.h"
+
+// Internal to the dataset layer.
+namespace db::detail {
+
+// One stored row in one allocation: an 8-byte cell and a tag byte a value, texts that do not
+// fit their cell after the cells. Values that are neither numbers, dates nor texts (arrays)
+// are kept aside whole. Rows are read often and replaced whole, never changed in place.
+class TRow {
+ public:
+  TRow() = default;
+  explicit TRow(const std::vector<rtl::Variant>& values);
+  TRow(TRow&&) noexcept = default;
+  TRow& operator=(TRow&&) noexcept = default;
+
+  int Size() const { return data_ ? static_cast<int>(Header().count) : 0; }
+  // Null out of range.
+  rtl::Variant Get(int slot) const {
+    if (slot < 0 || slot >= Size()) return rtl::Variant::Null();
+    const auto type = static_cast<rtl::VarType>(Tags()[slot]);  // a number's tag is its type alone
+    if (!rtl::Variant::IsScalarType(type)) return GetOther(slot);
+    uint64_t bits;
+    std::memcpy(&bits, Cells() + 8 * static_cast<size_t>(slot), sizeof bits);
+    return rtl::Variant::FromScalarBits(type, bits);
+  }
+  std::vector<rtl::Variant> Values() const;
+  void Clear() {
+    data_.reset();
+    aside_.reset();
+  }
+
+ private:
+  struct HeaderData {
+    uint32_t count;
+    uint32_t textBytes;
+  };
+  // Layout: the header, the cells, a tag a value, the text area; a cell at a place that does not
+  // depend on the number of values.
+  HeaderData Header() const {
+    HeaderData h;
+    std::memcpy(&h, data_.get(), sizeof h);
+    return h;
+  }
+  rtl::Variant GetOther(int slot) const;
+  const unsigned char* Cells() const { return data_.get() + sizeof(HeaderData); }
+  const unsigned char* Tags() const { return Cells() + 8 * static_cast<size_t>(Header().count); }
+  const unsigned char* TextArea() const { return Tags() + Header().count; }
+
+  std::unique_ptr<unsigned char[]> data_;
+  std::unique_ptr<std::vector<rtl::Variant>> aside_;
+};
+
+}  // namespace db::detail
