@@ -144,18 +144,24 @@ void TWindowUser::FocusWidgetOf(ui::TWinControl* control) {
   QCoreApplication::processEvents();
 }
 
+void TypeKeysOn(QWidget& widget, const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClicks(&widget, QString(c));
+    } else {
+      const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
+      QTest::sendKeyEvent(QTest::Press, &widget, key, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, &widget, key, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
 void TWindowUser::TypeOnFocus(const std::string& text) {
+  // Character by character: a key may move the focus (a full edit passes it on).
   for (QChar c : QString::fromStdString(text)) {
     QWidget* w = QApplication::focusWidget();
     if (!w) throw ui::EUserActionError("Cannot type: no widget has the focus");
-    if (c.unicode() < 0x80) {
-      QTest::keyClicks(w, QString(c));
-    } else {
-      // QTest::keyClicks takes plain ASCII only: the key event carries the character's text.
-      const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-      QTest::sendKeyEvent(QTest::Press, w, key, QString(c), Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::Release, w, key, QString(c), Qt::NoModifier);
-    }
+    TypeKeysOn(*w, QString(c));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/User.h"
 
+class QString;
 class QWidget;
 
 namespace uiqt {
@@ -12,6 +13,10 @@ class TRenderer;
 }
 
 namespace host {
+
+// Each character of the text as a key press and release on the widget, with the character's
+// text (Qt Test's key clicks take plain ASCII only).
+void TypeKeysOn(QWidget& widget, const QString& text);
 
 // The script's person at the real window: each action is sent to the Qt widgets showing the
 // control as the key presses and mouse clicks a person makes (Qt Test), and the widgets hand

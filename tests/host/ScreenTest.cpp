@@ -39,6 +39,7 @@
 #include "host/HostSession.h"
 #include "host/ModuleLibrary.h"
 #include "host/ProductBitmaps.h"
+#include "host/WindowUser.h"
 #include "qt/DataViews.h"
 #include "qt/FormEmbedding.h"
 #include "qt/GridView.h"
@@ -120,18 +121,7 @@ class TModalWatch {
   }
 };
 
-// Key presses with the characters' texts; QTest::keyClicks takes only plain ASCII.
-void TypeOn(QWidget* w, const QString& text) {
-  for (QChar c : text) {
-    if (c.unicode() < 0x80) {
-      QTest::keyClicks(w, QString(c));
-    } else {
-      const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-      QTest::sendKeyEvent(QTest::Press, w, key, QString(c), Qt::NoModifier);
-      QTest::sendKeyEvent(QTest::Release, w, key, QString(c), Qt::NoModifier);
-    }
-  }
-}
+void TypeOn(QWidget* w, const QString& text) { host::TypeKeysOn(*w, text); }
 
 struct TFreeForm {
   void operator()(ui::TForm* form) const { ui::FreeComponent(form); }
