@@ -96,16 +96,20 @@ TRow::TRow(const std::vector<Variant>& values) {
   }
 }
 
+std::string_view TRow::TextAt(int slot) const {
+  const unsigned place = Tags()[slot] >> 4;
+  const unsigned char* cell = Cells() + 8 * static_cast<size_t>(slot);
+  if (place == kInText)
+    return std::string_view(reinterpret_cast<const char*>(TextArea() + GetCell<uint32_t>(cell)),
+                            GetCell<uint32_t>(cell + 4));
+  return std::string_view(reinterpret_cast<const char*>(cell), place);
+}
+
 Variant TRow::GetOther(int slot) const {
   const unsigned tag = Tags()[slot];
   const unsigned char* cell = Cells() + 8 * static_cast<size_t>(slot);
-  const unsigned place = tag >> 4;
   switch (static_cast<VarType>(tag & 0x0F)) {
-    case VarType::String:
-      if (place == kInText)
-        return Variant::FromText(std::string_view(reinterpret_cast<const char*>(TextArea() + GetCell<uint32_t>(cell)),
-                                                  GetCell<uint32_t>(cell + 4)));
-      return Variant::FromText(std::string_view(reinterpret_cast<const char*>(cell), place));
+    case VarType::String: return Variant::FromText(TextAt(slot));
     case VarType::Extended: {
       long double x;
       std::memcpy(&x, TextArea() + GetCell<uint32_t>(cell), sizeof x);

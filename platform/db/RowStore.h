@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "rtl/Variant.h"
@@ -29,6 +30,15 @@ class TRow {
     std::memcpy(&bits, Cells() + 8 * static_cast<size_t>(slot), sizeof bits);
     return rtl::Variant::FromScalarBits(type, bits);
   }
+  // For typed reads without a value built: the type a value holds, the 8 bytes of a number,
+  // date or Boolean (IsScalarType), the bytes of a text (String). slot in range only.
+  rtl::VarType TypeAt(int slot) const { return static_cast<rtl::VarType>(Tags()[slot] & 0x0F); }
+  uint64_t BitsAt(int slot) const {
+    uint64_t bits;
+    std::memcpy(&bits, Cells() + 8 * static_cast<size_t>(slot), sizeof bits);
+    return bits;
+  }
+  std::string_view TextAt(int slot) const;
   std::vector<rtl::Variant> Values() const;
   void Clear() {
     data_.reset();
