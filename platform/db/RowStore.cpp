@@ -39,9 +39,32 @@ T GetCell(const unsigned char* cell) {
 }  // namespace
 
 TRow::TRow(const std::vector<Variant>& values) {
-  const size_t count = values.size();
+  Fill(values.size(), [&](size_t k) -> const Variant& { return values[k]; },
+       [](size_t) { return std::optional<std::string_view>(); });
+}
+
+TRow::TRow(const std::vector<TRowValue>& values) {
+  Fill(values.size(), [&](size_t k) -> const Variant& { return values[k].value; },
+       [&](size_t k) { return values[k].text; });
+}
+
+TRow::TRow(const TRow& other) {
+  if (other.data_) {
+    const HeaderData h = other.Header();
+    const size_t bytes = sizeof(HeaderData) + 9 * static_cast<size_t>(h.count) + h.textBytes;
+    data_ = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+    std::memcpy(data_.get(), other.data_.get(), bytes);
+  }
+  if (other.aside_) aside_ = std::make_unique<std::vector<Variant>>(*other.aside_);
+}
+
+template <class ValueOf, class TextOf>
+void TRow::Fill(size_t count, ValueOf valueOf, TextOf textOf) {
   size_t text = 0;
-  for (const Variant& v : values) text += TextBytes(v);
+  for (size_t k = 0; k < count; ++k) {
+    const std::optional<std::string_view> t = textOf(k);
+    text += t ? (t->size() <= kCellText ? 0 : t->size()) : TextBytes(valueOf(k));
+  }
   static_assert(sizeof(HeaderData) % 8 == 0);
   data_ = std::make_unique_for_overwrite<unsigned char[]>(sizeof(HeaderData) + 9 * count + text);
   const HeaderData header{static_cast<uint32_t>(count), static_cast<uint32_t>(text)};
@@ -51,18 +74,20 @@ TRow::TRow(const std::vector<Variant>& values) {
   unsigned char* area = tags + count;
   uint32_t used = 0;
   for (size_t k = 0; k < count; ++k) {
-    const Variant& v = values[k];
     unsigned char* cell = cells + 8 * k;
-    unsigned tag = static_cast<unsigned>(v.Type());
-    if (Variant::IsScalarType(v.Type())) {
+    const std::optional<std::string_view> inPlace = textOf(k);
+    const Variant& v = valueOf(k);
+    const VarType type = inPlace ? VarType::String : v.Type();
+    unsigned tag = static_cast<unsigned>(type);
+    if (!inPlace && Variant::IsScalarType(type)) {
       PutCell<uint64_t>(cell, v.ScalarBits());
       tags[k] = static_cast<unsigned char>(tag);
       continue;
     }
     PutCell<uint64_t>(cell, 0);
-    switch (v.Type()) {
+    switch (type) {
       case VarType::String: {
-        const std::string_view s = v.TextView();
+        const std::string_view s = inPlace ? *inPlace : v.TextView();
         if (s.size() <= kCellText) {
           std::memcpy(cell, s.data(), s.size());
           tag |= static_cast<unsigned>(s.size()) << 4;

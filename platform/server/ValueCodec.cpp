@@ -80,6 +80,9 @@ int64_t CheckedInteger(const rtl::Variant& v, TFieldType type, Limits limits, st
   return n;
 }
 
+// A text handed over as the engine holds it.
+db::detail::TRowValue InPlace(std::string_view text) { return {rtl::Variant::Null(), text}; }
+
 }  // namespace
 
 std::string DateTimeText(rtl::TDateTime d) {
@@ -124,53 +127,58 @@ size_t Utf8Length(std::string_view s) {
   return n;
 }
 
-rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type) {
-  if (v.kind == SqlValueKind::Null) return rtl::Variant::Null();
+db::detail::TRowValue ToRowValue(const SqlValueView& v, const ColumnType& type) {
+  if (v.kind == SqlValueKind::Null) return {rtl::Variant::Null(), std::nullopt};
   switch (type.type) {
     case TFieldType::SmallInt:
     case TFieldType::Integer: {
       int64_t n = 0;
-      if (v.kind == SqlValueKind::Integer) return IntegerVariant(v.integer, type.type);
+      if (v.kind == SqlValueKind::Integer) return {IntegerVariant(v.integer, type.type), std::nullopt};
       if (v.kind == SqlValueKind::Float && std::nearbyint(v.real) == v.real && std::fabs(v.real) < 9e15)
-        return IntegerVariant(static_cast<int64_t>(v.real), type.type);
-      if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
-      if (ParseInteger(v.text, n)) return IntegerVariant(n, type.type);
-      return rtl::Variant::FromText(v.text);
+        return {IntegerVariant(static_cast<int64_t>(v.real), type.type), std::nullopt};
+      if (v.kind == SqlValueKind::Float) return {rtl::Variant(v.real), std::nullopt};
+      if (ParseInteger(v.text, n)) return {IntegerVariant(n, type.type), std::nullopt};
+      return InPlace(v.text);
     }
     case TFieldType::Float: {
       double d = 0;
-      if (v.kind == SqlValueKind::Integer) return rtl::Variant(static_cast<double>(v.integer));
-      if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
-      if (ParseReal(v.text, d)) return rtl::Variant(d);
-      return rtl::Variant::FromText(v.text);
+      if (v.kind == SqlValueKind::Integer) return {rtl::Variant(static_cast<double>(v.integer)), std::nullopt};
+      if (v.kind == SqlValueKind::Float) return {rtl::Variant(v.real), std::nullopt};
+      if (ParseReal(v.text, d)) return {rtl::Variant(d), std::nullopt};
+      return InPlace(v.text);
     }
     case TFieldType::DateTime: {
       rtl::TDateTime d;
-      if (v.kind == SqlValueKind::Integer) return rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer)));
-      if (v.kind == SqlValueKind::Float) return rtl::Variant(rtl::TDateTime(v.real));
-      if (TryDateTimeFromText(v.text, d)) return rtl::Variant(d);
-      return rtl::Variant::FromText(v.text);
+      if (v.kind == SqlValueKind::Integer) return {rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer))), std::nullopt};
+      if (v.kind == SqlValueKind::Float) return {rtl::Variant(rtl::TDateTime(v.real)), std::nullopt};
+      if (TryDateTimeFromText(v.text, d)) return {rtl::Variant(d), std::nullopt};
+      return InPlace(v.text);
     }
     case TFieldType::Boolean:
-      if (v.kind == SqlValueKind::Integer) return rtl::Variant(v.integer != 0);
-      if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real != 0);
-      return rtl::Variant::FromText(v.text);
+      if (v.kind == SqlValueKind::Integer) return {rtl::Variant(v.integer != 0), std::nullopt};
+      if (v.kind == SqlValueKind::Float) return {rtl::Variant(v.real != 0), std::nullopt};
+      return InPlace(v.text);
     case TFieldType::FixedChar:
     case TFieldType::String:
     case TFieldType::Blob:
     case TFieldType::Unknown: {
       if (v.kind == SqlValueKind::Integer) {
-        if (type.type == TFieldType::Unknown) return IntegerVariant(v.integer, TFieldType::Integer);
-        return rtl::Variant(std::to_string(v.integer));
+        if (type.type == TFieldType::Unknown) return {IntegerVariant(v.integer, TFieldType::Integer), std::nullopt};
+        return {rtl::Variant(std::to_string(v.integer)), std::nullopt};
       }
       if (v.kind == SqlValueKind::Float) {
-        if (type.type == TFieldType::Unknown) return rtl::Variant(v.real);
-        return rtl::Variant(rtl::FloatToStr(v.real));
+        if (type.type == TFieldType::Unknown) return {rtl::Variant(v.real), std::nullopt};
+        return {rtl::Variant(rtl::FloatToStr(v.real)), std::nullopt};
       }
-      return rtl::Variant::FromText(type.type == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text);
+      return InPlace(type.type == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text);
     }
   }
-  return rtl::Variant::FromText(v.text);
+  return InPlace(v.text);
+}
+
+rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type) {
+  db::detail::TRowValue r = ToRowValue(v, type);
+  return r.text ? rtl::Variant::FromText(*r.text) : std::move(r.value);
 }
 
 rtl::Variant ToVariant(SqlValue v, const ColumnType& type) {
