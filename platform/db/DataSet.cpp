@@ -165,13 +165,11 @@ namespace {
 bool HoldsFieldValues(const detail::TRow& row, const std::vector<TFieldType>& types) {
   for (int k = 0; k < row.Size(); ++k) {
     const TFieldType t = types[static_cast<size_t>(k)];
-    if (row.TypeAt(k) != rtl::VarType::String) {
-      if (!detail::HoldsFieldValue(t, row.Get(k))) return false;
-    } else if (t == TFieldType::FixedChar) {
+    const rtl::VarType v = row.TypeAt(k);
+    if (!detail::HoldsFieldType(t, v)) return false;
+    if (t == TFieldType::FixedChar && v == rtl::VarType::String) {
       const std::string_view s = row.TextAt(k);
       if (!s.empty() && s.back() == ' ') return false;
-    } else if (t != TFieldType::String && t != TFieldType::Blob && t != TFieldType::Unknown) {
-      return false;
     }
   }
   return true;
