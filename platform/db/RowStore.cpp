@@ -39,13 +39,14 @@ T GetCell(const unsigned char* cell) {
 }  // namespace
 
 TRow::TRow(const std::vector<Variant>& values) {
+  static const std::optional<std::string_view> none;
   Fill(values.size(), [&](size_t k) -> const Variant& { return values[k]; },
-       [](size_t) { return std::optional<std::string_view>(); });
+       [](size_t) -> const std::optional<std::string_view>& { return none; });
 }
 
 TRow::TRow(const std::vector<TRowValue>& values) {
   Fill(values.size(), [&](size_t k) -> const Variant& { return values[k].value; },
-       [&](size_t k) { return values[k].text; });
+       [&](size_t k) -> const std::optional<std::string_view>& { return values[k].text; });
 }
 
 TRow::TRow(const TRow& other) {
@@ -62,7 +63,7 @@ template <class ValueOf, class TextOf>
 void TRow::Fill(size_t count, ValueOf valueOf, TextOf textOf) {
   size_t text = 0;
   for (size_t k = 0; k < count; ++k) {
-    const std::optional<std::string_view> t = textOf(k);
+    const std::optional<std::string_view>& t = textOf(k);
     text += t ? (t->size() <= kCellText ? 0 : t->size()) : TextBytes(valueOf(k));
   }
   static_assert(sizeof(HeaderData) % 8 == 0);
@@ -75,7 +76,7 @@ void TRow::Fill(size_t count, ValueOf valueOf, TextOf textOf) {
   uint32_t used = 0;
   for (size_t k = 0; k < count; ++k) {
     unsigned char* cell = cells + 8 * k;
-    const std::optional<std::string_view> inPlace = textOf(k);
+    const std::optional<std::string_view>& inPlace = textOf(k);
     const Variant& v = valueOf(k);
     const VarType type = inPlace ? VarType::String : v.Type();
     unsigned tag = static_cast<unsigned>(type);

@@ -243,7 +243,7 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
       // Every type known: each row goes straight into its stored form.
       std::vector<db::detail::TRowValue> row(static_cast<size_t>(n));
       for (; more; more = st->Step()) {
-        for (int c = 0; c < n; ++c) row[static_cast<size_t>(c)] = ToRowValue(st->ColumnView(c), *(*shape)[static_cast<size_t>(c)]);
+        for (int c = 0; c < n; ++c) ToRowValue(st->ColumnView(c), *(*shape)[static_cast<size_t>(c)], row[static_cast<size_t>(c)]);
         rs.stored.emplace_back(row);
       }
     }

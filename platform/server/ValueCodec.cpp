@@ -81,7 +81,11 @@ int64_t CheckedInteger(const rtl::Variant& v, TFieldType type, Limits limits, st
 }
 
 // A text handed over as the engine holds it.
-db::detail::TRowValue InPlace(std::string_view text) { return {rtl::Variant::Null(), text}; }
+void InPlace(std::string_view text, db::detail::TRowValue& out) { out.text = text; }
+void Value(rtl::Variant v, db::detail::TRowValue& out) {
+  out.value = std::move(v);
+  out.text.reset();
+}
 
 }  // namespace
 
@@ -127,57 +131,58 @@ size_t Utf8Length(std::string_view s) {
   return n;
 }
 
-db::detail::TRowValue ToRowValue(const SqlValueView& v, const ColumnType& type) {
-  if (v.kind == SqlValueKind::Null) return {rtl::Variant::Null(), std::nullopt};
+void ToRowValue(const SqlValueView& v, const ColumnType& type, db::detail::TRowValue& out) {
+  if (v.kind == SqlValueKind::Null) return Value(rtl::Variant::Null(), out);
   switch (type.type) {
     case TFieldType::SmallInt:
     case TFieldType::Integer: {
       int64_t n = 0;
-      if (v.kind == SqlValueKind::Integer) return {IntegerVariant(v.integer, type.type), std::nullopt};
+      if (v.kind == SqlValueKind::Integer) return Value(IntegerVariant(v.integer, type.type), out);
       if (v.kind == SqlValueKind::Float && std::nearbyint(v.real) == v.real && std::fabs(v.real) < 9e15)
-        return {IntegerVariant(static_cast<int64_t>(v.real), type.type), std::nullopt};
-      if (v.kind == SqlValueKind::Float) return {rtl::Variant(v.real), std::nullopt};
-      if (ParseInteger(v.text, n)) return {IntegerVariant(n, type.type), std::nullopt};
-      return InPlace(v.text);
+        return Value(IntegerVariant(static_cast<int64_t>(v.real), type.type), out);
+      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(v.real), out);
+      if (ParseInteger(v.text, n)) return Value(IntegerVariant(n, type.type), out);
+      return InPlace(v.text, out);
     }
     case TFieldType::Float: {
       double d = 0;
-      if (v.kind == SqlValueKind::Integer) return {rtl::Variant(static_cast<double>(v.integer)), std::nullopt};
-      if (v.kind == SqlValueKind::Float) return {rtl::Variant(v.real), std::nullopt};
-      if (ParseReal(v.text, d)) return {rtl::Variant(d), std::nullopt};
-      return InPlace(v.text);
+      if (v.kind == SqlValueKind::Integer) return Value(rtl::Variant(static_cast<double>(v.integer)), out);
+      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(v.real), out);
+      if (ParseReal(v.text, d)) return Value(rtl::Variant(d), out);
+      return InPlace(v.text, out);
     }
     case TFieldType::DateTime: {
       rtl::TDateTime d;
-      if (v.kind == SqlValueKind::Integer) return {rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer))), std::nullopt};
-      if (v.kind == SqlValueKind::Float) return {rtl::Variant(rtl::TDateTime(v.real)), std::nullopt};
-      if (TryDateTimeFromText(v.text, d)) return {rtl::Variant(d), std::nullopt};
-      return InPlace(v.text);
+      if (v.kind == SqlValueKind::Integer) return Value(rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer))), out);
+      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(rtl::TDateTime(v.real)), out);
+      if (TryDateTimeFromText(v.text, d)) return Value(rtl::Variant(d), out);
+      return InPlace(v.text, out);
     }
     case TFieldType::Boolean:
-      if (v.kind == SqlValueKind::Integer) return {rtl::Variant(v.integer != 0), std::nullopt};
-      if (v.kind == SqlValueKind::Float) return {rtl::Variant(v.real != 0), std::nullopt};
-      return InPlace(v.text);
+      if (v.kind == SqlValueKind::Integer) return Value(rtl::Variant(v.integer != 0), out);
+      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(v.real != 0), out);
+      return InPlace(v.text, out);
     case TFieldType::FixedChar:
     case TFieldType::String:
     case TFieldType::Blob:
     case TFieldType::Unknown: {
       if (v.kind == SqlValueKind::Integer) {
-        if (type.type == TFieldType::Unknown) return {IntegerVariant(v.integer, TFieldType::Integer), std::nullopt};
-        return {rtl::Variant(std::to_string(v.integer)), std::nullopt};
+        if (type.type == TFieldType::Unknown) return Value(IntegerVariant(v.integer, TFieldType::Integer), out);
+        return Value(rtl::Variant(std::to_string(v.integer)), out);
       }
       if (v.kind == SqlValueKind::Float) {
-        if (type.type == TFieldType::Unknown) return {rtl::Variant(v.real), std::nullopt};
-        return {rtl::Variant(rtl::FloatToStr(v.real)), std::nullopt};
+        if (type.type == TFieldType::Unknown) return Value(rtl::Variant(v.real), out);
+        return Value(rtl::Variant(rtl::FloatToStr(v.real)), out);
       }
-      return InPlace(type.type == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text);
+      return InPlace(type.type == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text, out);
     }
   }
-  return InPlace(v.text);
+  return InPlace(v.text, out);
 }
 
 rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type) {
-  db::detail::TRowValue r = ToRowValue(v, type);
+  db::detail::TRowValue r;
+  ToRowValue(v, type, r);
   return r.text ? rtl::Variant::FromText(*r.text) : std::move(r.value);
 }
 

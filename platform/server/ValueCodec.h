@@ -24,7 +24,7 @@ bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out);
 rtl::Variant ToVariant(SqlValue v, const ColumnType& type);
 rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type);
 // The same on its way into a stored row: a text stays where the engine holds it.
-db::detail::TRowValue ToRowValue(const SqlValueView& v, const ColumnType& type);
+void ToRowValue(const SqlValueView& v, const ColumnType& type, db::detail::TRowValue& out);
 
 // An untyped value: bound by the variant's own type (dates as their stored text).
 SqlValue FromVariant(const rtl::Variant& v);
