@@ -119,8 +119,12 @@ bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out) {
   if (size == 19 && (text[10] != ' ' || !digits(11, 2, h) || text[13] != ':' || !digits(14, 2, n) ||
                      text[16] != ':' || !digits(17, 2, s)))
     return false;
-  if (h > 23 || n > 59 || s > 59 || !rtl::IsValidDate(y, m, d)) return false;
-  out = rtl::EncodeDateTime(y, m, d, h, n, s, 0);
+  // The encoding checks the date and the time itself; a bad one is rare (a text written by hand).
+  try {
+    out = rtl::EncodeDateTime(y, m, d, h, n, s, 0);
+  } catch (const rtl::EConvertError&) {
+    return false;
+  }
   return true;
 }
 
