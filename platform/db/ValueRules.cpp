@@ -97,10 +97,6 @@ int Sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 }  // namespace
 
-bool IsStringType(TFieldType t) {
-  return t == TFieldType::String || t == TFieldType::FixedChar || t == TFieldType::Blob;
-}
-
 bool IsNumericType(TFieldType t) {
   return t == TFieldType::SmallInt || t == TFieldType::Integer || t == TFieldType::Float;
 }

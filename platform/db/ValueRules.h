@@ -16,7 +16,9 @@ struct FieldShape {
   std::string_view name;          // for messages; the field's own text, alive while it is
 };
 
-bool IsStringType(TFieldType t);
+inline bool IsStringType(TFieldType t) {
+  return t == TFieldType::String || t == TFieldType::FixedChar || t == TFieldType::Blob;
+}
 bool IsNumericType(TFieldType t);
 
 // Trailing blanks (spaces only) removed: fixed-width text is kept without its padding.
