@@ -67,7 +67,7 @@ void BM_Provider(benchmark::State& state) {
   int64_t rows = 0;
   for (auto _ : state) {
     auto rs = session->Fetch("DtsPNmContr", kSelect, {});
-    rows += static_cast<int64_t>(rs.rows.size());
+    rows += static_cast<int64_t>(rs.RowCount());
     benchmark::DoNotOptimize(rs);
   }
   state.SetItemsProcessed(rows);
@@ -114,7 +114,7 @@ int64_t LookupPrepared(sqlite3_stmt* st, double employee) {
 size_t LookupProvider(db::IAppServerConnection& session, double employee) {
   std::vector<db::ParamValue> params{{"cod_empr", db::TFieldType::SmallInt, rtl::Variant(int16_t(1))},
                                      {"cod_empl", db::TFieldType::Float, rtl::Variant(employee)}};
-  return session.Fetch("DtsPBusEmpl", kLookup, params).rows.size();
+  return session.Fetch("DtsPBusEmpl", kLookup, params).RowCount();
 }
 
 // A one-row lookup through a provider against the same statement prepared once, alternating.

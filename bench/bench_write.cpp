@@ -49,7 +49,8 @@ struct Module : rtl::TComponent {
 void BM_FieldWrite(benchmark::State& state) {
   zntest::MemoryConnection conn;
   conn.SetTable("P", {{{"cod", db::TFieldType::Integer, 0}, {"nom", db::TFieldType::String, 20}},
-                      {{rtl::Variant(1), rtl::Variant("UNO")}}});
+                      {{rtl::Variant(1), rtl::Variant("UNO")}},
+                      {}});
   Module module(nullptr);
   db::SClientDataSet ds(nullptr);
   ds.SetRemoteServer(&conn);

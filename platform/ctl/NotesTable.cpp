@@ -23,7 +23,7 @@ std::vector<TNota> TNotesTable::Leer(const TNotasClave& clave) const {
                           "order by rmt_nota\r\n",
                           KeyParams(clave));
   std::vector<TNota> out;
-  for (const auto& row : rs.rows) {
+  for (const auto& row : rs.Rows()) {
     TNota n;
     n.numero = row[0].IsNull() ? 0 : row[0].AsInteger();
     n.texto = rtl::VarToStr(row[1]);

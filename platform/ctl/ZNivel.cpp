@@ -46,7 +46,7 @@ bool TZNivel::EjecutarFrmNiveles(int empr, int arbol, const std::string& ide) {
                             "select nom_arbo from gn_arbol\r\n"
                             "where cod_empr = :pcodempr and cod_arbo = :pcodarbo and ide_arbo = :pidearbo\r\n",
                             TreeParams(empr, arbol, ide));
-  if (tree.rows.empty())
+  if (tree.RowCount() == 0)
     throw rtl::Exception("El árbol " + std::to_string(arbol) + " no existe para la empresa " + std::to_string(empr));
   auto rows = server->Fetch(kProvider,
                             "select a.rmt_aniv, a.num_nive, a.cod_nive, a.rmt_ante, n.nom_nive\r\n"
@@ -57,14 +57,14 @@ bool TZNivel::EjecutarFrmNiveles(int empr, int arbol, const std::string& ide) {
                             "order by a.num_nive, a.rmt_aniv\r\n",
                             TreeParams(empr, arbol, ide));
   std::vector<TNodoNivel> nodos;
-  for (const auto& r : rows.rows)
+  for (const auto& r : rows.Rows())
     nodos.push_back({IntOf(r[0]), IntOf(r[1]), IntOf(r[2]), IntOf(r[3]), rtl::TrimRight(rtl::VarToStr(r[4]))});
 
   struct FreeForm {
     void operator()(ui::TForm* f) const { ui::FreeComponent(f); }
   };
   std::unique_ptr<TFrmZNivel, FreeForm> dialog(new TFrmZNivel(nullptr));
-  dialog->Preparar(rtl::TrimRight(rtl::VarToStr(tree.rows[0][0])), nodos, nivelCaptura_);
+  dialog->Preparar(rtl::TrimRight(rtl::VarToStr(tree.Rows()[0][0])), nodos, nivelCaptura_);
   if (dialog->ShowModal() == ui::mrOk && dialog->Elegido() != 0) {
     seleccionado_ = true;
     nivelSeleccionado_ = dialog->Elegido();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "db/FieldType.h"
+#include "db/RowStore.h"
 #include "rtl/Variant.h"
 
 namespace db {
@@ -24,9 +25,20 @@ struct ParamValue {
   rtl::Variant value;    // Null binds SQL NULL
 };
 
+// The rows come in one of two forms: as values, or (the server) already in the form a dataset
+// stores them, so that a fetched text is copied once on its way into the dataset.
 struct ResultSet {
   std::vector<ColumnInfo> columns;             // in the result's order, also for no rows
   std::vector<std::vector<rtl::Variant>> rows; // one value per column; Null for SQL NULL
+  std::vector<detail::TRow> stored;            // the same, stored
+
+  size_t RowCount() const { return rows.size() + stored.size(); }
+  // Every row as values, whichever form holds it.
+  std::vector<std::vector<rtl::Variant>> Rows() const {
+    std::vector<std::vector<rtl::Variant>> out = rows;
+    for (const detail::TRow& row : stored) out.push_back(row.Values());
+    return out;
+  }
 };
 
 enum class UpdateKind { Insert, Modify, Delete };

@@ -159,6 +159,23 @@ void TDataSet::Close() {
   Fire(AfterClose);
 }
 
+namespace {
+// Whether a stored row already holds every field's value as the field keeps it; its texts are
+// looked at where they lie.
+bool HoldsFieldValues(const detail::TRow& row, const std::vector<TFieldType>& types) {
+  for (int k = 0; k < row.Size(); ++k) {
+    const TFieldType t = types[static_cast<size_t>(k)];
+    const rtl::VarType v = row.TypeAt(k);
+    if (!detail::HoldsFieldType(t, v)) return false;
+    if (t == TFieldType::FixedChar && v == rtl::VarType::String) {
+      const std::string_view s = row.TextAt(k);
+      if (!s.empty() && s.back() == ' ') return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
 void TDataSet::LoadResult(ResultSet result) {
   if (fields_.empty()) {
     for (const ColumnInfo& c : result.columns) {
@@ -184,12 +201,12 @@ void TDataSet::LoadResult(ResultSet result) {
     typeOf[f->dataSlot_] = f->DataType();
   }
   records_.clear();
-  records_.reserve(result.rows.size());
+  records_.reserve(result.RowCount());
   // The usual case, a column per field in field order, takes each row over as it came.
   bool sameOrder = static_cast<int>(result.columns.size()) == dataCount_;
   for (int k = 0; k < dataCount_ && sameOrder; ++k) sameOrder = columnOf[k] == k;
   std::vector<Variant> values;
-  for (auto& row : result.rows) {
+  auto store = [&](std::vector<Variant>& row) {
     if (sameOrder && static_cast<int>(row.size()) == dataCount_) {
       for (int k = 0; k < dataCount_; ++k)
         if (!detail::HoldsFieldValue(typeOf[k], row[k]))
@@ -203,8 +220,20 @@ void TDataSet::LoadResult(ResultSet result) {
       }
       records_.push_back(Record{detail::TRow(values), false});
     }
-    // The fetched row goes as soon as it is stored: the whole result is never held twice.
+  };
+  // The fetched row goes as soon as it is stored: the whole result is never held twice.
+  for (auto& row : result.rows) {
+    store(row);
     std::vector<Variant>().swap(row);
+  }
+  for (detail::TRow& row : result.stored) {
+    if (sameOrder && row.Size() == dataCount_ && HoldsFieldValues(row, typeOf)) {
+      records_.push_back(Record{std::move(row), false});
+      continue;
+    }
+    std::vector<Variant> asValues = row.Values();
+    row.Clear();
+    store(asValues);
   }
 }
 

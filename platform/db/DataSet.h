@@ -183,6 +183,15 @@ class TDataSet : public rtl::TComponent {
   void DetachField(TField* f);
   void CheckFieldName(const TField* f, const std::string& name) const;
   rtl::Variant ReadValue(const TField* f) const;
+  // The stored row ReadValue would read f's value from; nullptr when it reads elsewhere.
+  const detail::TRow* StoredRowOf(const TField* f) const {
+    if (f->dataSlot_ < 0) return nullptr;
+    if (reading_) return reading_->data;
+    if (state_ == dsInactive || buffered_ || f->slot_ < 0 || f->slot_ >= static_cast<int>(buffer_.size()) ||
+        cur_ < 0 || cur_ >= RecordCount())
+      return nullptr;
+    return &records_[view_[cur_]].values;
+  }
   void WriteValue(TField* f, rtl::Variant value);
   void AddLookupUser(TField* f);
   void RemoveLookupUser(TField* f);

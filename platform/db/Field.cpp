@@ -1,7 +1,9 @@
 #include "db/Field.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "db/DataSet.h"
 #include "db/Registration.h"
@@ -152,7 +154,17 @@ void TField::SetAsFloat(double value) { SetValue(Variant(value)); }
 void TField::SetAsDateTime(rtl::TDateTime value) { SetValue(Variant(value)); }
 void TField::SetAsBoolean(bool value) { SetValue(Variant(value)); }
 
+// Inline: only this file reads it, and each typed read takes it.
+inline const detail::TRow* TField::StoredRow() const {
+  if (!dataSet_ || (validating_ && !dataSet_->reading_)) return nullptr;
+  const detail::TRow* row = dataSet_->StoredRowOf(this);
+  return row && dataSlot_ < row->Size() ? row : nullptr;
+}
+
 std::string TField::AsString() const {
+  if (const detail::TRow* row = StoredRow();
+      row && row->TypeAt(dataSlot_) == rtl::VarType::String && DataType() != TFieldType::Boolean)
+    return std::string(row->TextAt(dataSlot_));
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return {};
   if (DataType() == TFieldType::Boolean) return v.AsBoolean() ? "True" : "False";
@@ -161,6 +173,15 @@ std::string TField::AsString() const {
 }
 
 int32_t TField::AsInteger() const {
+  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(DataType())) {
+    const rtl::VarType t = row->TypeAt(dataSlot_);
+    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return 0;
+    if (t == rtl::VarType::Integer || t == rtl::VarType::SmallInt) {
+      const auto n = static_cast<int64_t>(row->BitsAt(dataSlot_));
+      if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max())
+        return static_cast<int32_t>(n);
+    }
+  }
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return 0;
   if (detail::IsStringType(DataType())) return rtl::StrToInt(v.AsString());
@@ -168,6 +189,11 @@ int32_t TField::AsInteger() const {
 }
 
 double TField::AsFloat() const {
+  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(DataType())) {
+    const rtl::VarType t = row->TypeAt(dataSlot_);
+    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return 0;
+    if (t == rtl::VarType::Double || t == rtl::VarType::DateTime) return std::bit_cast<double>(row->BitsAt(dataSlot_));
+  }
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return 0;
   if (detail::IsStringType(DataType())) return rtl::StrToFloat(v.AsString());
@@ -175,6 +201,12 @@ double TField::AsFloat() const {
 }
 
 rtl::TDateTime TField::AsDateTime() const {
+  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(DataType())) {
+    const rtl::VarType t = row->TypeAt(dataSlot_);
+    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return rtl::TDateTime(0);
+    if (t == rtl::VarType::DateTime || t == rtl::VarType::Double)
+      return rtl::TDateTime(std::bit_cast<double>(row->BitsAt(dataSlot_)));
+  }
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return rtl::TDateTime(0);
   if (detail::IsStringType(DataType())) return rtl::StrToDateTime(v.AsString());
@@ -183,6 +215,11 @@ rtl::TDateTime TField::AsDateTime() const {
 }
 
 bool TField::AsBoolean() const {
+  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(DataType())) {
+    const rtl::VarType t = row->TypeAt(dataSlot_);
+    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return false;
+    if (rtl::Variant::IsScalarType(t)) return rtl::Variant::FromScalarBits(t, row->BitsAt(dataSlot_)).AsBoolean();
+  }
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return false;
   if (detail::IsStringType(DataType())) {

@@ -12,6 +12,9 @@
 namespace db {
 
 class TDataSet;
+namespace detail {
+class TRow;
+}
 
 // One column of a dataset's current row. Persistent fields are owned by their data module and
 // attached to a dataset; a dataset without persistent fields makes its own at every open.
@@ -115,6 +118,9 @@ class TField : public rtl::TComponent {
   friend class TDataSet;
 
   rtl::Variant CurrentValue() const;
+  // The stored row CurrentValue would read from, so that a typed read takes its cell as it lies;
+  // nullptr when the value comes from elsewhere (the edit buffer, the value being validated).
+  const detail::TRow* StoredRow() const;
   void Write(rtl::Variant converted);
 
   std::string fieldName_;

@@ -39,9 +39,33 @@ T GetCell(const unsigned char* cell) {
 }  // namespace
 
 TRow::TRow(const std::vector<Variant>& values) {
-  const size_t count = values.size();
+  static const std::optional<std::string_view> none;
+  Fill(values.size(), [&](size_t k) -> const Variant& { return values[k]; },
+       [](size_t) -> const std::optional<std::string_view>& { return none; });
+}
+
+TRow::TRow(const std::vector<TRowValue>& values) {
+  Fill(values.size(), [&](size_t k) -> const Variant& { return values[k].value; },
+       [&](size_t k) -> const std::optional<std::string_view>& { return values[k].text; });
+}
+
+TRow::TRow(const TRow& other) {
+  if (other.data_) {
+    const HeaderData h = other.Header();
+    const size_t bytes = sizeof(HeaderData) + 9 * static_cast<size_t>(h.count) + h.textBytes;
+    data_ = std::make_unique_for_overwrite<unsigned char[]>(bytes);
+    std::memcpy(data_.get(), other.data_.get(), bytes);
+  }
+  if (other.aside_) aside_ = std::make_unique<std::vector<Variant>>(*other.aside_);
+}
+
+template <class ValueOf, class TextOf>
+void TRow::Fill(size_t count, ValueOf valueOf, TextOf textOf) {
   size_t text = 0;
-  for (const Variant& v : values) text += TextBytes(v);
+  for (size_t k = 0; k < count; ++k) {
+    const std::optional<std::string_view>& t = textOf(k);
+    text += t ? (t->size() <= kCellText ? 0 : t->size()) : TextBytes(valueOf(k));
+  }
   static_assert(sizeof(HeaderData) % 8 == 0);
   data_ = std::make_unique_for_overwrite<unsigned char[]>(sizeof(HeaderData) + 9 * count + text);
   const HeaderData header{static_cast<uint32_t>(count), static_cast<uint32_t>(text)};
@@ -51,18 +75,20 @@ TRow::TRow(const std::vector<Variant>& values) {
   unsigned char* area = tags + count;
   uint32_t used = 0;
   for (size_t k = 0; k < count; ++k) {
-    const Variant& v = values[k];
     unsigned char* cell = cells + 8 * k;
-    unsigned tag = static_cast<unsigned>(v.Type());
-    if (Variant::IsScalarType(v.Type())) {
+    const std::optional<std::string_view>& inPlace = textOf(k);
+    const Variant& v = valueOf(k);
+    const VarType type = inPlace ? VarType::String : v.Type();
+    unsigned tag = static_cast<unsigned>(type);
+    if (!inPlace && Variant::IsScalarType(type)) {
       PutCell<uint64_t>(cell, v.ScalarBits());
       tags[k] = static_cast<unsigned char>(tag);
       continue;
     }
     PutCell<uint64_t>(cell, 0);
-    switch (v.Type()) {
+    switch (type) {
       case VarType::String: {
-        const std::string_view s = v.TextView();
+        const std::string_view s = inPlace ? *inPlace : v.TextView();
         if (s.size() <= kCellText) {
           std::memcpy(cell, s.data(), s.size());
           tag |= static_cast<unsigned>(s.size()) << 4;
@@ -96,16 +122,20 @@ TRow::TRow(const std::vector<Variant>& values) {
   }
 }
 
+std::string_view TRow::TextAt(int slot) const {
+  const unsigned place = Tags()[slot] >> 4;
+  const unsigned char* cell = Cells() + 8 * static_cast<size_t>(slot);
+  if (place == kInText)
+    return std::string_view(reinterpret_cast<const char*>(TextArea() + GetCell<uint32_t>(cell)),
+                            GetCell<uint32_t>(cell + 4));
+  return std::string_view(reinterpret_cast<const char*>(cell), place);
+}
+
 Variant TRow::GetOther(int slot) const {
   const unsigned tag = Tags()[slot];
   const unsigned char* cell = Cells() + 8 * static_cast<size_t>(slot);
-  const unsigned place = tag >> 4;
   switch (static_cast<VarType>(tag & 0x0F)) {
-    case VarType::String:
-      if (place == kInText)
-        return Variant::FromText(std::string_view(reinterpret_cast<const char*>(TextArea() + GetCell<uint32_t>(cell)),
-                                                  GetCell<uint32_t>(cell + 4)));
-      return Variant::FromText(std::string_view(reinterpret_cast<const char*>(cell), place));
+    case VarType::String: return Variant::FromText(TextAt(slot));
     case VarType::Extended: {
       long double x;
       std::memcpy(&x, TextArea() + GetCell<uint32_t>(cell), sizeof x);

@@ -2,12 +2,21 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "rtl/Variant.h"
 
-// Internal to the dataset layer.
+// Internal to the dataset layer, and to the server that hands its rows over in this form.
 namespace db::detail {
+
+// A value on its way into a row: a value, or, when text is set, a String of those bytes read
+// where its producer holds them, so that they are copied once, into the row.
+struct TRowValue {
+  rtl::Variant value;
+  std::optional<std::string_view> text;
+};
 
 // One stored row in one allocation: an 8-byte cell and a tag byte a value, texts that do not
 // fit their cell after the cells. Values that are neither numbers, dates nor texts (arrays)
@@ -16,8 +25,15 @@ class TRow {
  public:
   TRow() = default;
   explicit TRow(const std::vector<rtl::Variant>& values);
+  explicit TRow(const std::vector<TRowValue>& values);
   TRow(TRow&&) noexcept = default;
   TRow& operator=(TRow&&) noexcept = default;
+  // A whole copy (a result handed on as it is); the dataset itself only moves rows.
+  TRow(const TRow& other);
+  TRow& operator=(const TRow& other) {
+    if (this != &other) *this = TRow(other);
+    return *this;
+  }
 
   int Size() const { return data_ ? static_cast<int>(Header().count) : 0; }
   // Null out of range.
@@ -29,6 +45,15 @@ class TRow {
     std::memcpy(&bits, Cells() + 8 * static_cast<size_t>(slot), sizeof bits);
     return rtl::Variant::FromScalarBits(type, bits);
   }
+  // For typed reads without a value built: the type a value holds, the 8 bytes of a number,
+  // date or Boolean (IsScalarType), the bytes of a text (String). slot in range only.
+  rtl::VarType TypeAt(int slot) const { return static_cast<rtl::VarType>(Tags()[slot] & 0x0F); }
+  uint64_t BitsAt(int slot) const {
+    uint64_t bits;
+    std::memcpy(&bits, Cells() + 8 * static_cast<size_t>(slot), sizeof bits);
+    return bits;
+  }
+  std::string_view TextAt(int slot) const;
   std::vector<rtl::Variant> Values() const;
   void Clear() {
     data_.reset();
@@ -48,6 +73,9 @@ class TRow {
     return h;
   }
   rtl::Variant GetOther(int slot) const;
+  // Lays out count values; valueOf(k) answers the k-th value, textOf(k) its text when read in place.
+  template <class ValueOf, class TextOf>
+  void Fill(size_t count, ValueOf valueOf, TextOf textOf);
   const unsigned char* Cells() const { return data_.get() + sizeof(HeaderData); }
   const unsigned char* Tags() const { return Cells() + 8 * static_cast<size_t>(Header().count); }
   const unsigned char* TextArea() const { return Tags() + Header().count; }

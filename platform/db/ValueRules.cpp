@@ -97,10 +97,6 @@ int Sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
 }  // namespace
 
-bool IsStringType(TFieldType t) {
-  return t == TFieldType::String || t == TFieldType::FixedChar || t == TFieldType::Blob;
-}
-
 bool IsNumericType(TFieldType t) {
   return t == TFieldType::SmallInt || t == TFieldType::Integer || t == TFieldType::Float;
 }
@@ -272,23 +268,10 @@ Variant FetchedToFieldValue(TFieldType t, Variant v) {
 }
 
 bool HoldsFieldValue(TFieldType t, const Variant& v) {
-  if (v.IsNull()) return true;
-  switch (t) {
-    case TFieldType::SmallInt: return v.Type() == VarType::SmallInt;
-    case TFieldType::Integer: return v.Type() == VarType::Integer;
-    case TFieldType::Float: return v.Type() == VarType::Double;
-    case TFieldType::DateTime: return v.Type() == VarType::DateTime;
-    case TFieldType::Boolean: return v.Type() == VarType::Boolean;
-    case TFieldType::String:
-    case TFieldType::Blob: return v.Type() == VarType::String;
-    case TFieldType::FixedChar: {
-      if (v.Type() != VarType::String) return false;
-      const std::string_view s = v.TextView();
-      return s.empty() || s.back() != ' ';
-    }
-    case TFieldType::Unknown: return !v.IsEmpty();
-  }
-  return false;
+  if (!HoldsFieldType(t, v.Type())) return false;
+  if (t != TFieldType::FixedChar || v.IsNull()) return true;
+  const std::string_view s = v.TextView();
+  return s.empty() || s.back() != ' ';
 }
 
 bool KeyMatches(TFieldType t, const Variant& stored, const Variant& wanted, bool caseInsensitive,

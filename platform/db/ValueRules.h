@@ -16,7 +16,9 @@ struct FieldShape {
   std::string_view name;          // for messages; the field's own text, alive while it is
 };
 
-bool IsStringType(TFieldType t);
+inline bool IsStringType(TFieldType t) {
+  return t == TFieldType::String || t == TFieldType::FixedChar || t == TFieldType::Blob;
+}
 bool IsNumericType(TFieldType t);
 
 // Trailing blanks (spaces only) removed: fixed-width text is kept without its padding.
@@ -35,6 +37,24 @@ rtl::Variant TextToFieldValue(const FieldShape& f, const std::string& text);
 rtl::Variant FetchedToFieldValue(TFieldType t, rtl::Variant v);
 // The value already is what FetchedToFieldValue would make of it.
 bool HoldsFieldValue(TFieldType t, const rtl::Variant& v);
+// The same judged by the value's type alone: true for a value of that type, a fixed-width
+// text aside, which must also not end in a blank.
+inline bool HoldsFieldType(TFieldType t, rtl::VarType v) {
+  using rtl::VarType;
+  if (v == VarType::Null) return true;
+  switch (t) {
+    case TFieldType::SmallInt: return v == VarType::SmallInt;
+    case TFieldType::Integer: return v == VarType::Integer;
+    case TFieldType::Float: return v == VarType::Double;
+    case TFieldType::DateTime: return v == VarType::DateTime;
+    case TFieldType::Boolean: return v == VarType::Boolean;
+    case TFieldType::String:
+    case TFieldType::Blob:
+    case TFieldType::FixedChar: return v == VarType::String;
+    case TFieldType::Unknown: return v != VarType::Empty;
+  }
+  return false;
+}
 
 // Key match of Locate and Lookup: a Null on either side never matches.
 bool KeyMatches(TFieldType t, const rtl::Variant& stored, const rtl::Variant& wanted,

@@ -239,9 +239,17 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
     rs.columns = plan.columns;
     shape = &plan.types;
     n = static_cast<int>(plan.types.size());
+    if (!plan.anyGuessed) {
+      // Every type known: each row goes straight into its stored form.
+      std::vector<db::detail::TRowValue> row(static_cast<size_t>(n));
+      for (; more; more = st->Step()) {
+        for (int c = 0; c < n; ++c) ToRowValue(st->ColumnView(c), *(*shape)[static_cast<size_t>(c)], row[static_cast<size_t>(c)]);
+        rs.stored.emplace_back(row);
+      }
+    }
     for (; more; more = st->Step()) {
       std::vector<rtl::Variant> row(static_cast<size_t>(n));
-      if (plan.anyGuessed) raw.emplace_back(static_cast<size_t>(n));
+      raw.emplace_back(static_cast<size_t>(n));
       for (int c = 0; c < n; ++c) {
         const auto& type = (*shape)[static_cast<size_t>(c)];
         if (type)

@@ -80,6 +80,13 @@ int64_t CheckedInteger(const rtl::Variant& v, TFieldType type, Limits limits, st
   return n;
 }
 
+// A text handed over as the engine holds it.
+void InPlace(std::string_view text, db::detail::TRowValue& out) { out.text = text; }
+void Value(rtl::Variant v, db::detail::TRowValue& out) {
+  out.value = std::move(v);
+  out.text.reset();
+}
+
 }  // namespace
 
 std::string DateTimeText(rtl::TDateTime d) {
@@ -112,8 +119,12 @@ bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out) {
   if (size == 19 && (text[10] != ' ' || !digits(11, 2, h) || text[13] != ':' || !digits(14, 2, n) ||
                      text[16] != ':' || !digits(17, 2, s)))
     return false;
-  if (h > 23 || n > 59 || s > 59 || !rtl::IsValidDate(y, m, d)) return false;
-  out = rtl::EncodeDateTime(y, m, d, h, n, s, 0);
+  // The encoding checks the date and the time itself; a bad one is rare (a text written by hand).
+  try {
+    out = rtl::EncodeDateTime(y, m, d, h, n, s, 0);
+  } catch (const rtl::EConvertError&) {
+    return false;
+  }
   return true;
 }
 
@@ -124,53 +135,59 @@ size_t Utf8Length(std::string_view s) {
   return n;
 }
 
-rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type) {
-  if (v.kind == SqlValueKind::Null) return rtl::Variant::Null();
+void ToRowValue(const SqlValueView& v, const ColumnType& type, db::detail::TRowValue& out) {
+  if (v.kind == SqlValueKind::Null) return Value(rtl::Variant::Null(), out);
   switch (type.type) {
     case TFieldType::SmallInt:
     case TFieldType::Integer: {
       int64_t n = 0;
-      if (v.kind == SqlValueKind::Integer) return IntegerVariant(v.integer, type.type);
+      if (v.kind == SqlValueKind::Integer) return Value(IntegerVariant(v.integer, type.type), out);
       if (v.kind == SqlValueKind::Float && std::nearbyint(v.real) == v.real && std::fabs(v.real) < 9e15)
-        return IntegerVariant(static_cast<int64_t>(v.real), type.type);
-      if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
-      if (ParseInteger(v.text, n)) return IntegerVariant(n, type.type);
-      return rtl::Variant::FromText(v.text);
+        return Value(IntegerVariant(static_cast<int64_t>(v.real), type.type), out);
+      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(v.real), out);
+      if (ParseInteger(v.text, n)) return Value(IntegerVariant(n, type.type), out);
+      return InPlace(v.text, out);
     }
     case TFieldType::Float: {
       double d = 0;
-      if (v.kind == SqlValueKind::Integer) return rtl::Variant(static_cast<double>(v.integer));
-      if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real);
-      if (ParseReal(v.text, d)) return rtl::Variant(d);
-      return rtl::Variant::FromText(v.text);
+      if (v.kind == SqlValueKind::Integer) return Value(rtl::Variant(static_cast<double>(v.integer)), out);
+      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(v.real), out);
+      if (ParseReal(v.text, d)) return Value(rtl::Variant(d), out);
+      return InPlace(v.text, out);
     }
     case TFieldType::DateTime: {
       rtl::TDateTime d;
-      if (v.kind == SqlValueKind::Integer) return rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer)));
-      if (v.kind == SqlValueKind::Float) return rtl::Variant(rtl::TDateTime(v.real));
-      if (TryDateTimeFromText(v.text, d)) return rtl::Variant(d);
-      return rtl::Variant::FromText(v.text);
+      if (v.kind == SqlValueKind::Integer) return Value(rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer))), out);
+      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(rtl::TDateTime(v.real)), out);
+      if (TryDateTimeFromText(v.text, d)) return Value(rtl::Variant(d), out);
+      return InPlace(v.text, out);
     }
     case TFieldType::Boolean:
-      if (v.kind == SqlValueKind::Integer) return rtl::Variant(v.integer != 0);
-      if (v.kind == SqlValueKind::Float) return rtl::Variant(v.real != 0);
-      return rtl::Variant::FromText(v.text);
+      if (v.kind == SqlValueKind::Integer) return Value(rtl::Variant(v.integer != 0), out);
+      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(v.real != 0), out);
+      return InPlace(v.text, out);
     case TFieldType::FixedChar:
     case TFieldType::String:
     case TFieldType::Blob:
     case TFieldType::Unknown: {
       if (v.kind == SqlValueKind::Integer) {
-        if (type.type == TFieldType::Unknown) return IntegerVariant(v.integer, TFieldType::Integer);
-        return rtl::Variant(std::to_string(v.integer));
+        if (type.type == TFieldType::Unknown) return Value(IntegerVariant(v.integer, TFieldType::Integer), out);
+        return Value(rtl::Variant(std::to_string(v.integer)), out);
       }
       if (v.kind == SqlValueKind::Float) {
-        if (type.type == TFieldType::Unknown) return rtl::Variant(v.real);
-        return rtl::Variant(rtl::FloatToStr(v.real));
+        if (type.type == TFieldType::Unknown) return Value(rtl::Variant(v.real), out);
+        return Value(rtl::Variant(rtl::FloatToStr(v.real)), out);
       }
-      return rtl::Variant::FromText(type.type == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text);
+      return InPlace(type.type == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text, out);
     }
   }
-  return rtl::Variant::FromText(v.text);
+  return InPlace(v.text, out);
+}
+
+rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type) {
+  db::detail::TRowValue r;
+  ToRowValue(v, type, r);
+  return r.text ? rtl::Variant::FromText(*r.text) : std::move(r.value);
 }
 
 rtl::Variant ToVariant(SqlValue v, const ColumnType& type) {

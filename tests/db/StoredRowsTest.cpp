@@ -1,6 +1,7 @@
 // Rows as stored: texts on either side of the in-place limit of a stored value, and Nulls, keep
 // their values through edits, inserts, cancels and posts, the neighbouring rows too.
 #include "DataSetFixture.h"
+#include "rtl/Exceptions.h"
 
 namespace dbtest {
 namespace {
@@ -59,6 +60,44 @@ TEST_F(StoredRows, ValuesSurviveEditInsertCancelAndPost) {
   EXPECT_EQ(Rows(), "1:-:1.5 2:ABCDEFGHIJ:- 3:-:-2.25 4:x:- ");
   EXPECT_TRUE(ds->Locate("nom", Variant("ABCDEFGHIJ")));
   EXPECT_EQ(cod->AsInteger(), 2);
+}
+
+// What every typed accessor answers for the field, a refusal as "raises".
+std::string TypedReads(const db::TField* f) {
+  std::string out;
+  auto add = [&](auto read) {
+    try {
+      out += read() + "|";
+    } catch (const rtl::Exception&) {
+      out += "raises|";
+    }
+  };
+  add([&] { return f->AsString(); });
+  add([&] { return std::to_string(f->AsInteger()); });
+  add([&] { return std::to_string(f->AsFloat()); });
+  add([&] { return std::to_string(f->AsDateTime().value); });
+  add([&] { return std::string(f->AsBoolean() ? "T" : "F"); });
+  return out;
+}
+
+// Browsing reads a stored row's cells as they lie; an edit reads the same values from its buffer.
+// Both must answer alike for every accessor.
+TEST_F(StoredRows, TypedReadsOfAStoredRowMatchTheEditBuffer) {
+  SetRows({{int16_t(0), "", 0.0},
+           {int16_t(-7), "12", -2.5},
+           {int16_t(32767), "123456789", 3e9},
+           {Variant::Null(), "True", 1e300},
+           {int16_t(1), Variant::Null(), Variant::Null()},
+           {int16_t(2), "no number", 45000.75}});
+  ds->Open();
+  for (ds->First(); !ds->Eof(); ds->Next()) {
+    for (db::TField* f : {static_cast<db::TField*>(cod), static_cast<db::TField*>(nom), static_cast<db::TField*>(val)}) {
+      const std::string stored = TypedReads(f);
+      ds->Edit();
+      EXPECT_EQ(stored, TypedReads(f)) << f->FieldName() << " at row " << ds->RecNo();
+      ds->Cancel();
+    }
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ db::RowDelta Delta(UpdateKind kind, const db::ResultSet& rs, size_t row,
     db::FieldDelta f;
     f.name = rs.columns[c].name;
     f.type = rs.columns[c].type;
-    if (kind != UpdateKind::Insert) f.oldValue = rs.rows.at(row)[c];
+    if (kind != UpdateKind::Insert) f.oldValue = rs.Rows().at(row)[c];
     if (kind != UpdateKind::Delete) f.newValue = kind == UpdateKind::Insert ? rtl::Variant::Null() : f.oldValue;
     auto it = changes.find(f.name);
     if (it != changes.end()) f.newValue = it->second;
@@ -130,7 +130,10 @@ TEST(ApplyUpdate, VariablesWithoutKeyAreFoundByAllOldValuesPaddedOrNot) {
                      "select * FROM NM_DECON WHERE COD_EMPR = :COD_EMPR AND COD_EMPL = :COD_EMPL AND NRO_CONT = :NRO_CONT",
                      {P("cod_empr", rtl::Variant(int16_t{1}), TFieldType::SmallInt),
                       P("cod_empl", rtl::Variant(kEmpleado), TFieldType::Float), P("nro_cont", rtl::Variant("1"), TFieldType::String)});
-  ASSERT_EQ(rs.rows.size(), 2u);
+  ASSERT_EQ(rs.RowCount(), 2u);
+  // The rows as values, so that one can be changed as a client holds it.
+  rs.rows = rs.Rows();
+  rs.stored.clear();
   const size_t days = rs.rows[0][6] == rtl::Variant("DIASVAC") ? 0 : 1, bank = 1 - days;
   // The client may hold fixed-width values padded to their width.
   rs.rows[days][5] = rtl::Variant("1           ");
@@ -285,10 +288,10 @@ TEST(UnitOfWork, AnotherSessionSeesNothingBeforeTheCommit) {
   const std::string sql = "select * from nm_contr where cod_empl = 777";
   s->BeginWork();
   s->ApplyUpdate("DtsPNmContr", NewContract(*s, 777, "1"));
-  EXPECT_EQ(s->Fetch("DtsPNmContr", sql, {}).rows.size(), 1u);
-  EXPECT_EQ(other->Fetch("DtsPNmContr", sql, {}).rows.size(), 0u);
+  EXPECT_EQ(s->Fetch("DtsPNmContr", sql, {}).RowCount(), 1u);
+  EXPECT_EQ(other->Fetch("DtsPNmContr", sql, {}).RowCount(), 0u);
   s->CommitWork();
-  EXPECT_EQ(other->Fetch("DtsPNmContr", sql, {}).rows.size(), 1u);
+  EXPECT_EQ(other->Fetch("DtsPNmContr", sql, {}).RowCount(), 1u);
 }
 
 }  // namespace

@@ -60,6 +60,37 @@ TEST_F(ClientDataSets, OpenWithTypedParametersGivesFieldsTypedFromTheTable) {
   EXPECT_EQ(decon->FieldCount(), 8);
 }
 
+// Persistent fields in another order than the columns, or of another type, take each fetched row
+// through the conversion; they read what the dataset's own fields read.
+TEST_F(ClientDataSets, PersistentFieldsOfAnotherOrderOrTypeReadAsTheDefaultFields) {
+  const std::string sql = "select cod_vari, val_vari, act_hora, cod_empl from nm_decon where cod_empl = 10007920 order by cod_vari";
+  auto plain = Dataset("DtsPNmDecon1", sql);
+  plain->Open();
+  ASSERT_EQ(plain->RecordCount(), 2);
+
+  struct Case {
+    const char* name;
+    std::vector<const char*> order;  // field names, each a string field but the date
+  } cases[] = {{"reordered", {"cod_empl", "act_hora", "val_vari", "cod_vari"}},
+               {"same order, a number as text", {"cod_vari", "val_vari", "act_hora", "cod_empl"}}};
+  for (const Case& c : cases) {
+    rtl::TComponent owner(nullptr);
+    auto ds = Dataset("DtsPNmDecon1", sql);
+    for (const char* name : c.order) {
+      db::TField* f = std::string(name) == "act_hora" ? static_cast<db::TField*>(new db::TDateTimeField(&owner))
+                                                      : new db::TStringField(&owner);
+      f->SetFieldName(name);
+      f->SetDataSet(ds.get());
+    }
+    ds->Open();
+    ASSERT_EQ(ds->RecordCount(), 2) << c.name;
+    for (plain->First(), ds->First(); !plain->Eof(); plain->Next(), ds->Next())
+      for (const char* name : c.order)
+        EXPECT_EQ(ds->FieldByName(name)->AsString(), plain->FieldByName(name)->AsString()) << c.name << " " << name;
+    ds->Close();
+  }
+}
+
 TEST_F(ClientDataSets, InsertEditAndDeleteReachTheDatabase) {
   auto ds = Contracts();
   ds->Insert();

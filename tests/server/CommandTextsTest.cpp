@@ -209,9 +209,9 @@ void RunCases(const std::vector<CommandCase>& cases) {
       }
       db::ResultSet rs = session->Fetch(c.provider, c.text, c.params);
       if (c.rows >= 0) {
-        EXPECT_EQ(rs.rows.size(), static_cast<size_t>(c.rows));
+        EXPECT_EQ(rs.RowCount(), static_cast<size_t>(c.rows));
       } else {
-        EXPECT_FALSE(rs.rows.empty());
+        EXPECT_FALSE(rs.Rows().empty());
       }
       std::string columns = ColumnsText(rs);
       EXPECT_EQ(columns.substr(0, c.columnsPrefix.size()), c.columnsPrefix);
@@ -236,8 +236,8 @@ TEST(CommandTexts, NextNumberReadsTheLatestContractsNumberAsText) {
              "fec_ingr >= ",
              "  (select max(fec_ingr) from nm_contr where cod_empr = :P_COD_EMPR and cod_empl = :P_COD_EMPL)  "}),
       {P("P_COD_EMPR", Small(1), TFieldType::SmallInt), P("P_COD_EMPL", rtl::Variant(kReingreso), TFieldType::Float)});
-  ASSERT_EQ(rs.rows.size(), 1u);
-  EXPECT_EQ(rs.rows[0][0], rtl::Variant("2"));
+  ASSERT_EQ(rs.RowCount(), 1u);
+  EXPECT_EQ(rs.Rows()[0][0], rtl::Variant("2"));
 }
 
 }  // namespace

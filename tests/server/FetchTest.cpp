@@ -15,7 +15,7 @@ constexpr double kReingreso = 10047520;  // company 1, contracts "1" (retired) a
 TEST(Fetch, ContractColumnsAreTheScreensFieldsInOrderAlsoWithoutRows) {
   TestDatabase db;
   auto rs = db.Connect()->Fetch("DtsPNmContr", "select * from nm_contr where 1 = 0", {});
-  EXPECT_TRUE(rs.rows.empty());
+  EXPECT_TRUE(rs.Rows().empty());
   EXPECT_EQ(ColumnsText(rs),
             "cod_empr:s cod_empl:f nro_cont:S12 tip_cont:S1 tip_remu:S1 por_remu:f man_turn:S1 rot_turn:S1 cod_turn:s "
             "cod_gtur:s tip_sala:S1 fec_cont:d fec_ingr:d fec_venc:d tip_rete:S1 ind_sind:S1 cod_carg:S6 cod_esca:S5 "
@@ -33,8 +33,8 @@ TEST(Fetch, ValuesArriveTypedAsTheirColumns) {
       "DtsPNmContr", "select cod_empr, cod_empl, nro_cont, fec_ingr, sue_basi, cod_niv1, REG_SALA, fec_venc from nm_contr "
                      "where cod_empl = :e and nro_cont = :n",
       {P("e", rtl::Variant(kReingreso)), P("n", rtl::Variant("2"))});
-  ASSERT_EQ(rs.rows.size(), 1u);
-  const auto& r = rs.rows[0];
+  ASSERT_EQ(rs.RowCount(), 1u);
+  const auto r = rs.Rows()[0];
   EXPECT_EQ(r[0].Type(), rtl::VarType::SmallInt);
   EXPECT_EQ(r[0], rtl::Variant(static_cast<int16_t>(1)));
   EXPECT_EQ(r[1].Type(), rtl::VarType::Double);
@@ -69,7 +69,7 @@ TEST(Fetch, ExpressionsAreTypedByTheColumnTheyWrapOrByTheirValues) {
   }
   auto rs = session->Fetch("DtsPTemporal", "select max(fec_ingr) AS ultimo from nm_contr where cod_empl = :e",
                            {P("e", rtl::Variant(kReingreso))});
-  EXPECT_EQ(rs.rows.at(0).at(0), rtl::Variant(rtl::EncodeDate(2014, 2, 1)));
+  EXPECT_EQ(rs.Rows().at(0).at(0), rtl::Variant(rtl::EncodeDate(2014, 2, 1)));
 }
 
 TEST(Fetch, FixedWidthTextIsTheSameWithOrWithoutTrailingBlanks) {
@@ -81,9 +81,9 @@ TEST(Fetch, FixedWidthTextIsTheSameWithOrWithoutTrailingBlanks) {
     SCOPED_TRACE(number);
     auto rs = session->Fetch("DtsPNmDecon1", sql,
                              {P("c", rtl::Variant(int16_t{1})), P("e", rtl::Variant(5.0)), P("n", rtl::Variant(number))});
-    ASSERT_EQ(rs.rows.size(), 1u);
-    EXPECT_EQ(rs.rows[0][5], rtl::Variant("41"));  // read without the padding
-    EXPECT_EQ(rs.rows[0][6], rtl::Variant("HIJOS"));
+    ASSERT_EQ(rs.RowCount(), 1u);
+    EXPECT_EQ(rs.Rows()[0][5], rtl::Variant("41"));  // read without the padding
+    EXPECT_EQ(rs.Rows()[0][6], rtl::Variant("HIJOS"));
   }
 }
 
@@ -92,7 +92,7 @@ TEST(Fetch, ParametersAreDataNeverSql) {
   auto session = db.Connect();
   auto rs = session->Fetch("DtsPBusEmpl", "select cod_empl from bi_emple where ape_empl = :a",
                            {P("a", rtl::Variant("x' OR '1'='1"))});
-  EXPECT_TRUE(rs.rows.empty());
+  EXPECT_TRUE(rs.Rows().empty());
   EXPECT_EQ(db.Count("select count(*) from bi_emple"), 50);
 }
 
@@ -181,18 +181,18 @@ TEST(Fetch, UpperAndLowerFoldSpanishLetters) {
   TestDatabase db;
   auto rs = db.Connect()->Fetch(
       "DtsPTemporal", "select upper('josé ñandú über'), lower('ÁRBOL Ñ ÇA'), upper(NULL), upper(12) AS n", {});
-  ASSERT_EQ(rs.rows.size(), 1u);
-  EXPECT_EQ(rs.rows[0][0], rtl::Variant("JOSÉ ÑANDÚ ÜBER"));
-  EXPECT_EQ(rs.rows[0][1], rtl::Variant("árbol ñ ça"));
-  EXPECT_TRUE(rs.rows[0][2].IsNull());
-  EXPECT_EQ(rs.rows[0][3], rtl::Variant("12"));
+  ASSERT_EQ(rs.RowCount(), 1u);
+  EXPECT_EQ(rs.Rows()[0][0], rtl::Variant("JOSÉ ÑANDÚ ÜBER"));
+  EXPECT_EQ(rs.Rows()[0][1], rtl::Variant("árbol ñ ça"));
+  EXPECT_TRUE(rs.Rows()[0][2].IsNull());
+  EXPECT_EQ(rs.Rows()[0][3], rtl::Variant("12"));
   // A search typed in lower case finds the name stored in capitals, Ñ included.
   const int64_t stored = db.Count("select count(*) from bi_emple where ape_empl like '%MUÑOZ%'");
   ASSERT_GT(stored, 0);
   EXPECT_EQ(db.Connect()
                 ->Fetch("DtsPBusEmpl", "select cod_empl from bi_emple where upper(ape_empl) like upper(:a)",
                         {P("a", rtl::Variant("%muñoz%"))})
-                .rows.size(),
+                .RowCount(),
             static_cast<size_t>(stored));
 }
 
@@ -203,9 +203,9 @@ namespace {
 TEST(Fetch, PasswordHashesNeverLeaveTheServer) {
   TestDatabase db;
   auto rs = db.Connect()->Fetch("DtsPTemporal", "select cod_usua, cla_usua from gn_usuar", {});
-  ASSERT_EQ(rs.rows.size(), 1u);
-  EXPECT_EQ(rs.rows[0][0], rtl::Variant("DEMO"));
-  EXPECT_TRUE(rs.rows[0][1].IsNull());
+  ASSERT_EQ(rs.RowCount(), 1u);
+  EXPECT_EQ(rs.Rows()[0][0], rtl::Variant("DEMO"));
+  EXPECT_TRUE(rs.Rows()[0][1].IsNull());
   EXPECT_FALSE(db.Rows("select cla_usua from gn_usuar").at(0).at(0).text.empty());  // it is stored
 }
 

@@ -17,22 +17,22 @@ TEST(StatementCache, AKeptTextAnswersTheSchemaAsItIsNow) {
   const char* sql = "select * from nm_tnomi where cod_empr = :e";
   const std::vector<db::ParamValue> params{P("e", rtl::Variant(1))};
   const auto before = session->Fetch("DtsPBusNomi", sql, params);
-  ASSERT_FALSE(before.rows.empty());
+  ASSERT_FALSE(before.Rows().empty());
   EXPECT_EQ(ColumnsText(before), "cod_empr:s cod_tnom:s nom_tnom:S50");
 
   db.Run("ALTER TABLE nm_tnomi ADD COLUMN abr_tnom VARCHAR(4) DEFAULT 'ABR'");
   auto added = session->Fetch("DtsPBusNomi", sql, params);
   EXPECT_EQ(ColumnsText(added), "cod_empr:s cod_tnom:s nom_tnom:S50 abr_tnom:S4");
-  EXPECT_EQ(added.rows.size(), before.rows.size());
-  EXPECT_EQ(added.rows.at(0).at(3), rtl::Variant("ABR"));
+  EXPECT_EQ(added.RowCount(), before.RowCount());
+  EXPECT_EQ(added.Rows().at(0).at(3), rtl::Variant("ABR"));
 
   // Made anew with other types: the column and the parameter it meets follow the new table.
   db.Run("DROP TABLE nm_tnomi; CREATE TABLE nm_tnomi (cod_empr CHAR(3) COLLATE RTRIM, cod_tnom TIMESTAMP, "
          "nom_tnom VARCHAR(9)); INSERT INTO nm_tnomi VALUES ('1', '2024-05-06 00:00:00', 'NUEVA')");
   auto remade = session->Fetch("DtsPBusNomi", sql, {P("e", rtl::Variant("1  "))});
   EXPECT_EQ(ColumnsText(remade), "cod_empr:C3 cod_tnom:d nom_tnom:S9");
-  ASSERT_EQ(remade.rows.size(), 1u);
-  EXPECT_EQ(remade.rows[0][1].AsDateTime(), rtl::EncodeDate(2024, 5, 6));
+  ASSERT_EQ(remade.RowCount(), 1u);
+  EXPECT_EQ(remade.Rows()[0][1].AsDateTime(), rtl::EncodeDate(2024, 5, 6));
 }
 
 TEST(StatementCache, EachRunBindsOnlyItsOwnParameters) {
@@ -40,13 +40,13 @@ TEST(StatementCache, EachRunBindsOnlyItsOwnParameters) {
   auto session = db.Connect();
   const char* sql = "select count(*) as n, :a as a from nm_tnomi where cod_empr = :e";
   auto first = session->Fetch("DtsPBusNomi", sql, {P("e", rtl::Variant(1)), P("a", rtl::Variant("uno"))});
-  EXPECT_EQ(first.rows.at(0).at(1), rtl::Variant("uno"));
-  EXPECT_GT(first.rows[0][0].AsInteger(), 0);
+  EXPECT_EQ(first.Rows().at(0).at(1), rtl::Variant("uno"));
+  EXPECT_GT(first.Rows()[0][0].AsInteger(), 0);
   // :a not given this time: NULL, not the last run's value; :e of another type.
   auto second = session->Fetch("DtsPBusNomi", sql, {P("e", rtl::Variant(2.0))});
-  EXPECT_TRUE(second.rows.at(0).at(1).IsNull());
+  EXPECT_TRUE(second.Rows().at(0).at(1).IsNull());
   auto none = session->Fetch("DtsPBusNomi", sql, {P("e", rtl::Variant(99))});
-  EXPECT_EQ(none.rows.at(0).at(0).AsInteger(), 0);
+  EXPECT_EQ(none.Rows().at(0).at(0).AsInteger(), 0);
 }
 
 TEST(StatementCache, AStatementThatFailedServesTheNextRun) {
@@ -65,11 +65,11 @@ TEST(StatementCache, HiddenColumnsStayHiddenWhenTheEnginePreparesTheTextAgain) {
   TestDatabase db;
   auto session = db.Connect();
   const char* sql = "select cod_usua, cla_usua from gn_usuar";
-  EXPECT_TRUE(session->Fetch("DtsPTemporal", sql, {}).rows.at(0).at(1).IsNull());
+  EXPECT_TRUE(session->Fetch("DtsPTemporal", sql, {}).Rows().at(0).at(1).IsNull());
   db.Run("CREATE TABLE zz_otra (x INTEGER)");  // any schema change makes the engine prepare it again
   auto rs = session->Fetch("DtsPTemporal", sql, {});
-  EXPECT_EQ(rs.rows.at(0).at(0), rtl::Variant("DEMO"));
-  EXPECT_TRUE(rs.rows[0][1].IsNull());
+  EXPECT_EQ(rs.Rows().at(0).at(0), rtl::Variant("DEMO"));
+  EXPECT_TRUE(rs.Rows()[0][1].IsNull());
   // The server's own reading of the same text is another statement, which reads the hash.
   auto raw = srv::OpenSqliteDatabase(db.Path(), srv::OpenMode::Existing);
   raw->SetClientPolicy({{}, {{"gn_usuar", "cla_usua"}}});
@@ -111,12 +111,12 @@ TEST(StatementCache, AReadEndsWithItsRequestAndDoesNotWaitForAnotherSessionsWork
   auto writer = db.Connect();
   auto reader = db.Connect();
   const char* sql = "select nom_tnom from nm_tnomi where cod_empr = 1 and cod_tnom = 1";
-  const rtl::Variant before = reader->Fetch("DtsPBusNomi", sql, {}).rows.at(0).at(0);
+  const rtl::Variant before = reader->Fetch("DtsPBusNomi", sql, {}).Rows().at(0).at(0);
   writer->BeginWork();
   writer->Execute("DtsPTemporal", "update nm_tnomi set nom_tnom = 'CAMBIADA' where cod_empr = 1 and cod_tnom = 1", {});
-  EXPECT_EQ(reader->Fetch("DtsPBusNomi", sql, {}).rows.at(0).at(0), before);  // the work is not committed yet
+  EXPECT_EQ(reader->Fetch("DtsPBusNomi", sql, {}).Rows().at(0).at(0), before);  // the work is not committed yet
   writer->CommitWork();
-  EXPECT_EQ(reader->Fetch("DtsPBusNomi", sql, {}).rows.at(0).at(0), rtl::Variant("CAMBIADA"));
+  EXPECT_EQ(reader->Fetch("DtsPBusNomi", sql, {}).Rows().at(0).at(0), rtl::Variant("CAMBIADA"));
 }
 
 }  // namespace
