@@ -70,8 +70,10 @@ TDBGridView::TDBGridView(ui::TDBGrid& grid, TRenderer& renderer) : TControlView(
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setTabKeyNavigation(false);
   table_->verticalHeader()->setMinimumSectionSize(1);
-  // Titles drawn as the stored widths expect: a couple of pixels of margin, no more.
-  table_->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 2px; }"));
+  // Titles drawn as the stored widths expect: 2 px before the text, clipped at the section's end,
+  // and the current column's title not made bold (wider).
+  table_->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 0px 0px 2px; }"));
+  table_->horizontalHeader()->setHighlightSections(false);
   table_->horizontalHeader()->setMinimumSectionSize(1);
   table_->verticalHeader()->setDefaultSectionSize(grid.DefaultRowHeight());
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -625,6 +626,45 @@ TEST_F(RendererTest, StoredFontsAndFieldAlignmentAreDrawn) {
   EXPECT_TRUE(aligned(0) & Qt::AlignRight);  // the contract number
   EXPECT_TRUE(aligned(1) & Qt::AlignLeft);
   EXPECT_TRUE(aligned(2) & Qt::AlignRight);
+}
+
+TEST_F(RendererTest, GridTitlesFitTheirStoredWidthsAsTheClassicGridDrawsThem) {
+  // The contracts grid's stored titles and widths; fits: whether the text at the forms' font and
+  // the classic 2 px margin is within the width (the others the classic grid clips as well).
+  const struct {
+    const char* title;
+    int width;
+    bool fits;
+  } cases[] = {{"Identificación", 80, true},  {"Nombres", 150, true},        {"Código Interno", 70, false},
+               {"Nro. Contrato", 80, true},   {"Tipo Contrato", 70, true},   {"Remuneración", 70, false},
+               {"% Remuneración", 70, false}, {"Turnos", 50, true},          {"Rotacion Turnos", 50, false},
+               {"Codigo Turno", 60, false},   {"Nombre Turno", 150, true}};
+  auto* table = WidgetOf<QTableView>("DBGFrm");
+  QHeaderView* header = table->horizontalHeader();
+  ASSERT_EQ(grid->SelectedIndex(), 0);  // the current column: its title is drawn as any other
+  ui::TColumn* column = grid->Columns().Items(0);
+  for (const auto& c : cases) {
+    column->Title().SetCaption(c.title);
+    column->SetWidth(c.width);
+    QApplication::processEvents();
+    ASSERT_EQ(header->sectionSize(0), c.width) << c.title;
+    QFont drawn = header->font();
+    drawn.setBold(header->highlightSections());  // how Qt draws the current column's title
+    const QString title = QString::fromUtf8(c.title);
+    const int text = QFontMetrics(drawn).horizontalAdvance(title);
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = QRect(0, 0, c.width, header->height());
+    option.section = 0;
+    option.text = title;
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    EXPECT_EQ(label.left(), 2) << c.title;
+    EXPECT_EQ(QFontMetrics(header->font()).horizontalAdvance(title) + 2 <= c.width, c.fits) << c.title;
+    if (c.fits) {
+      EXPECT_LE(text, label.width()) << c.title << " is clipped";
+    }
+  }
 }
 
 TEST_F(RendererTest, TheFormIsSavedAsAPicture) {
