@@ -160,14 +160,28 @@ void TDataSet::Close() {
 }
 
 namespace {
+// The value types a field of each slot keeps, a bit a type: worked out once per result rather than
+// at every value of every row.
+std::vector<uint16_t> HeldTypes(const std::vector<TFieldType>& types) {
+  std::vector<uint16_t> held;
+  held.reserve(types.size());
+  for (TFieldType t : types) {
+    uint16_t bits = 0;
+    for (unsigned v = 0; v <= static_cast<unsigned>(rtl::VarType::Array); ++v)
+      if (detail::HoldsFieldType(t, static_cast<rtl::VarType>(v))) bits = static_cast<uint16_t>(bits | (1u << v));
+    held.push_back(bits);
+  }
+  return held;
+}
+
 // Whether a stored row already holds every field's value as the field keeps it; its texts are
 // looked at where they lie.
-bool HoldsFieldValues(const detail::TRow& row, const std::vector<TFieldType>& types) {
+bool HoldsFieldValues(const detail::TRow& row, const std::vector<TFieldType>& types,
+                      const std::vector<uint16_t>& held) {
   for (int k = 0; k < row.Size(); ++k) {
-    const TFieldType t = types[static_cast<size_t>(k)];
     const rtl::VarType v = row.TypeAt(k);
-    if (!detail::HoldsFieldType(t, v)) return false;
-    if (t == TFieldType::FixedChar && v == rtl::VarType::String) {
+    if (!(held[static_cast<size_t>(k)] >> static_cast<unsigned>(v) & 1u)) return false;
+    if (v == rtl::VarType::String && types[static_cast<size_t>(k)] == TFieldType::FixedChar) {
       const std::string_view s = row.TextAt(k);
       if (!s.empty() && s.back() == ' ') return false;
     }
@@ -226,8 +240,9 @@ void TDataSet::LoadResult(ResultSet result) {
     store(row);
     std::vector<Variant>().swap(row);
   }
+  const std::vector<uint16_t> held = HeldTypes(typeOf);
   for (detail::TRow& row : result.stored) {
-    if (sameOrder && row.Size() == dataCount_ && HoldsFieldValues(row, typeOf)) {
+    if (sameOrder && row.Size() == dataCount_ && HoldsFieldValues(row, typeOf, held)) {
       records_.push_back(Record{std::move(row), false});
       continue;
     }

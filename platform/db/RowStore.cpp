@@ -15,16 +15,6 @@ constexpr unsigned kInText = 15;  // the cell holds offset and length in the tex
 constexpr unsigned kAside = 14;   // the cell holds the index of the value kept aside
 constexpr size_t kCellText = 8;
 
-// Bytes the value takes in the text area.
-size_t TextBytes(const Variant& v) {
-  if (v.Type() == VarType::String) {
-    const size_t n = v.TextView().size();
-    return n <= kCellText ? 0 : n;
-  }
-  if (v.Type() == VarType::Extended) return sizeof(long double);
-  return 0;
-}
-
 template <class T>
 void PutCell(unsigned char* cell, T v) {
   std::memcpy(cell, &v, sizeof v);
@@ -39,14 +29,10 @@ T GetCell(const unsigned char* cell) {
 }  // namespace
 
 TRow::TRow(const std::vector<Variant>& values) {
-  static const std::optional<std::string_view> none;
-  Fill(values.size(), [&](size_t k) -> const Variant& { return values[k]; },
-       [](size_t) -> const std::optional<std::string_view>& { return none; });
-}
-
-TRow::TRow(const std::vector<TRowValue>& values) {
-  Fill(values.size(), [&](size_t k) -> const Variant& { return values[k].value; },
-       [&](size_t k) -> const std::optional<std::string_view>& { return values[k].text; });
+  TRowBuilder b;
+  b.Start(values.size());
+  for (const Variant& v : values) b.Value(v);
+  *this = b.Finish();
 }
 
 TRow::TRow(const TRow& other) {
@@ -59,67 +45,51 @@ TRow::TRow(const TRow& other) {
   if (other.aside_) aside_ = std::make_unique<std::vector<Variant>>(*other.aside_);
 }
 
-template <class ValueOf, class TextOf>
-void TRow::Fill(size_t count, ValueOf valueOf, TextOf textOf) {
-  size_t text = 0;
-  for (size_t k = 0; k < count; ++k) {
-    const std::optional<std::string_view>& t = textOf(k);
-    text += t ? (t->size() <= kCellText ? 0 : t->size()) : TextBytes(valueOf(k));
+void TRowBuilder::Text(std::string_view s) {
+  unsigned char* cell = head_.data() + 8 * at_;
+  unsigned tag = static_cast<unsigned>(VarType::String);
+  PutCell<uint64_t>(cell, 0);
+  if (s.size() <= kCellText) {
+    if (!s.empty()) std::memcpy(cell, s.data(), s.size());
+    tag |= static_cast<unsigned>(s.size()) << 4;
+  } else {
+    PutCell<uint32_t>(cell, static_cast<uint32_t>(text_.size()));
+    PutCell<uint32_t>(cell + 4, static_cast<uint32_t>(s.size()));
+    text_.append(s);
+    tag |= kInText << 4;
   }
-  static_assert(sizeof(HeaderData) % 8 == 0);
-  data_ = std::make_unique_for_overwrite<unsigned char[]>(sizeof(HeaderData) + 9 * count + text);
-  const HeaderData header{static_cast<uint32_t>(count), static_cast<uint32_t>(text)};
-  std::memcpy(data_.get(), &header, sizeof header);
-  unsigned char* cells = data_.get() + sizeof(HeaderData);
-  unsigned char* tags = cells + 8 * count;
-  unsigned char* area = tags + count;
-  uint32_t used = 0;
-  for (size_t k = 0; k < count; ++k) {
-    unsigned char* cell = cells + 8 * k;
-    const std::optional<std::string_view>& inPlace = textOf(k);
-    const Variant& v = valueOf(k);
-    const VarType type = inPlace ? VarType::String : v.Type();
-    unsigned tag = static_cast<unsigned>(type);
-    if (!inPlace && Variant::IsScalarType(type)) {
-      PutCell<uint64_t>(cell, v.ScalarBits());
-      tags[k] = static_cast<unsigned char>(tag);
-      continue;
-    }
-    PutCell<uint64_t>(cell, 0);
-    switch (type) {
-      case VarType::String: {
-        const std::string_view s = inPlace ? *inPlace : v.TextView();
-        if (s.size() <= kCellText) {
-          std::memcpy(cell, s.data(), s.size());
-          tag |= static_cast<unsigned>(s.size()) << 4;
-        } else {
-          std::memcpy(area + used, s.data(), s.size());
-          PutCell<uint32_t>(cell, used);
-          PutCell<uint32_t>(cell + 4, static_cast<uint32_t>(s.size()));
-          used += static_cast<uint32_t>(s.size());
-          tag |= kInText << 4;
-        }
-        break;
-      }
-      case VarType::Extended: {
-        const long double x = v.AsExtended();
-        std::memcpy(area + used, &x, sizeof x);
-        PutCell<uint32_t>(cell, used);
-        used += sizeof x;
-        tag |= kInText << 4;
-        break;
-      }
-      case VarType::Array: {
-        if (!aside_) aside_ = std::make_unique<std::vector<Variant>>();
-        PutCell<uint32_t>(cell, static_cast<uint32_t>(aside_->size()));
-        aside_->push_back(v);
-        tag |= kAside << 4;
-        break;
-      }
-      default: break;
-    }
-    tags[k] = static_cast<unsigned char>(tag);
+  head_[8 * count_ + at_++] = static_cast<unsigned char>(tag);
+}
+
+void TRowBuilder::Other(const Variant& v) {
+  if (v.Type() == VarType::String) return Text(v.TextView());
+  unsigned char* cell = head_.data() + 8 * at_;
+  unsigned tag = static_cast<unsigned>(v.Type());
+  PutCell<uint64_t>(cell, 0);
+  if (v.Type() == VarType::Extended) {
+    const long double x = v.AsExtended();
+    PutCell<uint32_t>(cell, static_cast<uint32_t>(text_.size()));
+    text_.append(reinterpret_cast<const char*>(&x), sizeof x);
+    tag |= kInText << 4;
+  } else if (v.Type() == VarType::Array) {
+    PutCell<uint32_t>(cell, static_cast<uint32_t>(aside_.size()));
+    aside_.push_back(v);
+    tag |= kAside << 4;
   }
+  head_[8 * count_ + at_++] = static_cast<unsigned char>(tag);
+}
+
+TRow TRowBuilder::Finish() const {
+  TRow row;
+  using Header = TRow::HeaderData;
+  static_assert(sizeof(Header) % 8 == 0);
+  row.data_ = std::make_unique_for_overwrite<unsigned char[]>(sizeof(Header) + head_.size() + text_.size());
+  const Header header{static_cast<uint32_t>(count_), static_cast<uint32_t>(text_.size())};
+  std::memcpy(row.data_.get(), &header, sizeof header);
+  std::memcpy(row.data_.get() + sizeof header, head_.data(), head_.size());
+  if (!text_.empty()) std::memcpy(row.data_.get() + sizeof header + head_.size(), text_.data(), text_.size());
+  if (!aside_.empty()) row.aside_ = std::make_unique<std::vector<Variant>>(aside_);
+  return row;
 }
 
 std::string_view TRow::TextAt(int slot) const {

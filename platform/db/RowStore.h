@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,12 +11,7 @@
 // Internal to the dataset layer, and to the server that hands its rows over in this form.
 namespace db::detail {
 
-// A value on its way into a row: a value, or, when text is set, a String of those bytes read
-// where its producer holds them, so that they are copied once, into the row.
-struct TRowValue {
-  rtl::Variant value;
-  std::optional<std::string_view> text;
-};
+class TRowBuilder;
 
 // One stored row in one allocation: an 8-byte cell and a tag byte a value, texts that do not
 // fit their cell after the cells. Values that are neither numbers, dates nor texts (arrays)
@@ -25,7 +20,6 @@ class TRow {
  public:
   TRow() = default;
   explicit TRow(const std::vector<rtl::Variant>& values);
-  explicit TRow(const std::vector<TRowValue>& values);
   TRow(TRow&&) noexcept = default;
   TRow& operator=(TRow&&) noexcept = default;
   // A whole copy (a result handed on as it is); the dataset itself only moves rows.
@@ -72,16 +66,47 @@ class TRow {
     std::memcpy(&h, data_.get(), sizeof h);
     return h;
   }
+  friend class TRowBuilder;
   rtl::Variant GetOther(int slot) const;
-  // Lays out count values; valueOf(k) answers the k-th value, textOf(k) its text when read in place.
-  template <class ValueOf, class TextOf>
-  void Fill(size_t count, ValueOf valueOf, TextOf textOf);
   const unsigned char* Cells() const { return data_.get() + sizeof(HeaderData); }
   const unsigned char* Tags() const { return Cells() + 8 * static_cast<size_t>(Header().count); }
   const unsigned char* TextArea() const { return Tags() + Header().count; }
 
   std::unique_ptr<unsigned char[]> data_;
   std::unique_ptr<std::vector<rtl::Variant>> aside_;
+};
+
+// Lays a row out a value at a time, in slot order, so that a producer writes each value where it
+// lies (a text where the engine holds it) without a vector of values between. Kept across rows:
+// its buffers are reused.
+class TRowBuilder {
+ public:
+  void Start(size_t count) {
+    count_ = count;
+    head_.resize(9 * count);
+    text_.clear();
+    aside_.clear();
+    at_ = 0;
+  }
+  // Numbers, dates, Booleans, Null (Variant::IsScalarType).
+  void Scalar(rtl::VarType type, uint64_t bits) {
+    std::memcpy(head_.data() + 8 * at_, &bits, sizeof bits);
+    head_[8 * count_ + at_++] = static_cast<unsigned char>(type);
+  }
+  void Null() { Scalar(rtl::VarType::Null, 0); }
+  void Text(std::string_view s);
+  void Value(const rtl::Variant& v) {
+    if (rtl::Variant::IsScalarType(v.Type())) return Scalar(v.Type(), v.ScalarBits());
+    Other(v);
+  }
+  TRow Finish() const;
+
+ private:
+  void Other(const rtl::Variant& v);
+  size_t count_ = 0, at_ = 0;
+  std::vector<unsigned char> head_;  // the cells, then a tag a value
+  std::string text_;
+  std::vector<rtl::Variant> aside_;
 };
 
 }  // namespace db::detail

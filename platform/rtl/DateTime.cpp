@@ -266,17 +266,24 @@ bool ScanTime(Scanner& sc, TDateTime& out) {
 
 }  // namespace
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
+namespace {
+// Called inside the library too (a fetch checks every stored date), where the exported
+// functions are not inlined.
+bool Leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+int MonthDays(int year, int month) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 0;
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+  return month == 2 && Leap(year) ? 29 : kDays[month - 1];
 }
+bool ValidDate(int year, int month, int day) {
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= MonthDays(year, month);
+}
+}  // namespace
 
-bool IsValidDate(int year, int month, int day) {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
-}
+bool IsLeapYear(int year) { return Leap(year); }
+int DaysInMonth(int year, int month) { return MonthDays(year, month); }
+
+bool IsValidDate(int year, int month, int day) { return ValidDate(year, month, day); }
 
 TDateTime EncodeDate(int year, int month, int day) {
   if (!IsValidDate(year, month, day)) throw EConvertError("Invalid argument to date encode");
@@ -292,6 +299,16 @@ TDateTime EncodeTime(int hour, int min, int sec, int msec) {
 
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec) {
   return Combine(EncodeDate(year, month, day).value, EncodeTime(hour, min, sec, msec).value);
+}
+
+bool TryEncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec, TDateTime& out) {
+  if (!ValidDate(year, month, day) || hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 ||
+      msec < 0 || msec > 999)
+    return false;
+  const int64_t ms = ((static_cast<int64_t>(hour) * 60 + min) * 60 + sec) * 1000 + msec;
+  const double date = static_cast<double>(DaysFromCivil(year, month, day) + kEpochOffset);
+  out = ms == 0 ? TDateTime(date) : Combine(date, static_cast<double>(ms) / kMsPerDay);
+  return true;
 }
 
 void DecodeDate(TDateTime d, int& year, int& month, int& day) {

@@ -16,6 +16,8 @@ struct TDateTime {
 TDateTime EncodeDate(int year, int month, int day);         // raises EConvertError on a bad date
 TDateTime EncodeTime(int hour, int min, int sec, int msec);
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec);
+// The same without raising: false on a bad date or time.
+bool TryEncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec, TDateTime& out);
 void DecodeDate(TDateTime d, int& year, int& month, int& day);
 void DecodeTime(TDateTime d, int& hour, int& min, int& sec, int& msec);
 bool IsValidDate(int year, int month, int day);

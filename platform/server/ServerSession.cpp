@@ -65,6 +65,7 @@ struct TStatementPlan {
   std::vector<db::ColumnInfo> columns;
   std::vector<std::optional<ColumnType>> types;  // none: guessed from the values
   bool anyGuessed = false;
+  std::vector<ColumnReader> readers;  // when none is guessed: a column's conversion into a row
 };
 
 TStatementPlan& PlanOf(ISqlStatement& st) {
@@ -233,7 +234,9 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
         plan.anyGuessed = plan.anyGuessed || !type;
         plan.columns.push_back({name, type ? type->type : db::TFieldType::String, type ? type->size : 0});
         plan.types.push_back(type);
+        if (type) plan.readers.push_back(ReaderFor(*type));
       }
+      if (plan.anyGuessed) plan.readers.clear();
       plan.resultKnown = true;
     }
     rs.columns = plan.columns;
@@ -241,10 +244,10 @@ db::ResultSet TServerSession::Fetch(const std::string& provider, const std::stri
     n = static_cast<int>(plan.types.size());
     if (!plan.anyGuessed) {
       // Every type known: each row goes straight into its stored form.
-      std::vector<db::detail::TRowValue> row(static_cast<size_t>(n));
+      db::detail::TRowBuilder row;
       for (; more; more = st->Step()) {
-        for (int c = 0; c < n; ++c) ToRowValue(st->ColumnView(c), *(*shape)[static_cast<size_t>(c)], row[static_cast<size_t>(c)]);
-        rs.stored.emplace_back(row);
+        st->ReadRow(plan.readers, row);
+        rs.stored.push_back(row.Finish());
       }
     }
     for (; more; more = st->Step()) {

@@ -10,6 +10,10 @@
 
 #include "rtl/Exceptions.h"
 
+namespace db::detail {
+class TRowBuilder;
+}
+
 namespace srv {
 
 // The small SQL engine interface the providers stand on. SQLite implements it; another engine
@@ -41,6 +45,10 @@ struct SqlValueView {
   double real = 0;
   std::string_view text;  // Text and Blob bytes
 };
+
+// Converts one value of a result column into the row being built; chosen once per column from
+// its type, so that a fetch does not decide it again at every value.
+using ColumnReader = void (*)(const SqlValueView&, db::detail::TRowBuilder&);
 
 // What kind of refusal the engine reported, for messages the user can act on.
 enum class SqlErrorKind { Other, DuplicateKey, MissingValue, Busy, NotAuthorized, TimedOut };
@@ -91,6 +99,8 @@ class ISqlStatement {
   virtual std::string ColumnDeclType(int col) const = 0;
   virtual SqlValue Column(int col) const = 0;
   virtual SqlValueView ColumnView(int col) const = 0;
+  // The current row, column c through readers[c], into row (started for readers.size() values).
+  virtual void ReadRow(const std::vector<ColumnReader>& readers, db::detail::TRowBuilder& row) const = 0;
 
   // True when running the statement changes nothing.
   virtual bool ReadOnly() const = 0;

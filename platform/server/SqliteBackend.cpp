@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "db/RowStore.h"
 #include "rtl/SysUtils.h"
 #include "server/TextFold.h"
 
@@ -137,6 +138,26 @@ class Judged {
   PreparedEntry* previous_;
 };
 
+// A column's value read through its value object: one call to the engine's column interface
+// instead of one per accessor. The connection is opened without a mutex of its own, so the
+// unprotected value may be read directly.
+SqlValueView ViewOf(sqlite3_value* v) {
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return {SqlValueKind::Integer, sqlite3_value_int64(v), 0, {}};
+    case SQLITE_FLOAT: return {SqlValueKind::Float, 0, sqlite3_value_double(v), {}};
+    case SQLITE_TEXT: {
+      auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+      return {SqlValueKind::Text, 0, 0, std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)))};
+    }
+    case SQLITE_BLOB: {
+      auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+      const size_t n = static_cast<size_t>(sqlite3_value_bytes(v));
+      return {SqlValueKind::Blob, 0, 0, p ? std::string_view(p, n) : std::string_view()};
+    }
+    default: return {};
+  }
+}
+
 class SqliteStatement final : public ISqlStatement {
  public:
   SqliteStatement(sqlite3* db, AuthorizerContext& ctx, std::shared_ptr<PreparedEntry> entry)
@@ -206,21 +227,11 @@ class SqliteStatement final : public ISqlStatement {
     }
   }
 
-  SqlValueView ColumnView(int col) const override {
-    switch (sqlite3_column_type(st_, col)) {
-      case SQLITE_INTEGER: return {SqlValueKind::Integer, sqlite3_column_int64(st_, col), 0, {}};
-      case SQLITE_FLOAT: return {SqlValueKind::Float, 0, sqlite3_column_double(st_, col), {}};
-      case SQLITE_TEXT: {
-        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
-        return {SqlValueKind::Text, 0, 0, std::string_view(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st_, col)))};
-      }
-      case SQLITE_BLOB: {
-        auto* p = static_cast<const char*>(sqlite3_column_blob(st_, col));
-        const size_t n = static_cast<size_t>(sqlite3_column_bytes(st_, col));
-        return {SqlValueKind::Blob, 0, 0, p ? std::string_view(p, n) : std::string_view()};
-      }
-      default: return {};
-    }
+  SqlValueView ColumnView(int col) const override { return ViewOf(sqlite3_column_value(st_, col)); }
+
+  void ReadRow(const std::vector<ColumnReader>& readers, db::detail::TRowBuilder& row) const override {
+    row.Start(readers.size());
+    for (size_t c = 0; c < readers.size(); ++c) readers[c](ViewOf(sqlite3_column_value(st_, static_cast<int>(c))), row);
   }
 
   bool ReadOnly() const override { return sqlite3_stmt_readonly(st_) != 0; }

@@ -80,11 +80,24 @@ int64_t CheckedInteger(const rtl::Variant& v, TFieldType type, Limits limits, st
   return n;
 }
 
-// A text handed over as the engine holds it.
-void InPlace(std::string_view text, db::detail::TRowValue& out) { out.text = text; }
-void Value(rtl::Variant v, db::detail::TRowValue& out) {
-  out.value = std::move(v);
-  out.text.reset();
+// Where a converted value goes: a variant, or the row being built (a text copied once, from
+// where the engine holds it).
+struct VariantSink {
+  rtl::Variant result;
+  void Value(rtl::Variant v) { result = std::move(v); }
+  void InPlace(std::string_view text) { result = rtl::Variant::FromText(text); }
+};
+struct RowSink {
+  db::detail::TRowBuilder& row;
+  void Value(const rtl::Variant& v) { row.Value(v); }
+  void InPlace(std::string_view text) { row.Text(text); }
+};
+
+// Two digits at p, or -1.
+int TwoDigits(const char* p) {
+  const unsigned a = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+  const unsigned b = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+  return a > 9 || b > 9 ? -1 : static_cast<int>(a * 10 + b);
 }
 
 }  // namespace
@@ -105,27 +118,16 @@ bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out) {
   const size_t size = text.size();
   if (size != 10 && size != 19) return HasDateShape(text) && rtl::TryIsoToDateTime(std::string(text), out);
   // The shapes the database writes are read at their fixed places; a fraction goes the long way.
-  auto digits = [&](size_t at, size_t width, int& v) {
-    v = 0;
-    for (size_t i = at; i < at + width; ++i) {
-      const unsigned d = static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0';
-      if (d > 9) return false;
-      v = v * 10 + static_cast<int>(d);
-    }
-    return true;
-  };
-  int y, m, d, h = 0, n = 0, s = 0;
-  if (!digits(0, 4, y) || text[4] != '-' || !digits(5, 2, m) || text[7] != '-' || !digits(8, 2, d)) return false;
-  if (size == 19 && (text[10] != ' ' || !digits(11, 2, h) || text[13] != ':' || !digits(14, 2, n) ||
-                     text[16] != ':' || !digits(17, 2, s)))
-    return false;
-  // The encoding checks the date and the time itself; a bad one is rare (a text written by hand).
-  try {
-    out = rtl::EncodeDateTime(y, m, d, h, n, s, 0);
-  } catch (const rtl::EConvertError&) {
-    return false;
+  const char* p = text.data();
+  const int c = TwoDigits(p), y = TwoDigits(p + 2), m = TwoDigits(p + 5), d = TwoDigits(p + 8);
+  if ((c | y | m | d) < 0 || p[4] != '-' || p[7] != '-') return false;
+  int h = 0, n = 0, s = 0;
+  if (size == 19) {
+    h = TwoDigits(p + 11), n = TwoDigits(p + 14), s = TwoDigits(p + 17);
+    if ((h | n | s) < 0 || p[10] != ' ' || p[13] != ':' || p[16] != ':') return false;
   }
-  return true;
+  // The encoding checks the date and the time itself; a bad one is rare (a text written by hand).
+  return rtl::TryEncodeDateTime(c * 100 + y, m, d, h, n, s, 0, out);
 }
 
 size_t Utf8Length(std::string_view s) {
@@ -135,59 +137,93 @@ size_t Utf8Length(std::string_view s) {
   return n;
 }
 
-void ToRowValue(const SqlValueView& v, const ColumnType& type, db::detail::TRowValue& out) {
-  if (v.kind == SqlValueKind::Null) return Value(rtl::Variant::Null(), out);
-  switch (type.type) {
-    case TFieldType::SmallInt:
-    case TFieldType::Integer: {
-      int64_t n = 0;
-      if (v.kind == SqlValueKind::Integer) return Value(IntegerVariant(v.integer, type.type), out);
-      if (v.kind == SqlValueKind::Float && std::nearbyint(v.real) == v.real && std::fabs(v.real) < 9e15)
-        return Value(IntegerVariant(static_cast<int64_t>(v.real), type.type), out);
-      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(v.real), out);
-      if (ParseInteger(v.text, n)) return Value(IntegerVariant(n, type.type), out);
-      return InPlace(v.text, out);
+namespace {
+
+// One conversion rule for both sinks, instantiated per column type so that a fetch runs only
+// the checks of its column's type.
+template <TFieldType T, class Sink>
+void Convert(const SqlValueView& v, Sink& out) {
+  if (v.kind == SqlValueKind::Null) return out.Value(rtl::Variant::Null());
+  if constexpr (T == TFieldType::SmallInt || T == TFieldType::Integer) {
+    int64_t n = 0;
+    if (v.kind == SqlValueKind::Integer) return out.Value(IntegerVariant(v.integer, T));
+    if (v.kind == SqlValueKind::Float && std::nearbyint(v.real) == v.real && std::fabs(v.real) < 9e15)
+      return out.Value(IntegerVariant(static_cast<int64_t>(v.real), T));
+    if (v.kind == SqlValueKind::Float) return out.Value(rtl::Variant(v.real));
+    if (ParseInteger(v.text, n)) return out.Value(IntegerVariant(n, T));
+    return out.InPlace(v.text);
+  } else if constexpr (T == TFieldType::Float) {
+    double d = 0;
+    if (v.kind == SqlValueKind::Integer) return out.Value(rtl::Variant(static_cast<double>(v.integer)));
+    if (v.kind == SqlValueKind::Float) return out.Value(rtl::Variant(v.real));
+    if (ParseReal(v.text, d)) return out.Value(rtl::Variant(d));
+    return out.InPlace(v.text);
+  } else if constexpr (T == TFieldType::DateTime) {
+    rtl::TDateTime d;
+    if (v.kind == SqlValueKind::Integer) return out.Value(rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer))));
+    if (v.kind == SqlValueKind::Float) return out.Value(rtl::Variant(rtl::TDateTime(v.real)));
+    if (TryDateTimeFromText(v.text, d)) return out.Value(rtl::Variant(d));
+    return out.InPlace(v.text);
+  } else if constexpr (T == TFieldType::Boolean) {
+    if (v.kind == SqlValueKind::Integer) return out.Value(rtl::Variant(v.integer != 0));
+    if (v.kind == SqlValueKind::Float) return out.Value(rtl::Variant(v.real != 0));
+    return out.InPlace(v.text);
+  } else {  // texts, blobs and values of no known type
+    if (v.kind == SqlValueKind::Integer) {
+      if (T == TFieldType::Unknown) return out.Value(IntegerVariant(v.integer, TFieldType::Integer));
+      return out.Value(rtl::Variant(std::to_string(v.integer)));
     }
-    case TFieldType::Float: {
-      double d = 0;
-      if (v.kind == SqlValueKind::Integer) return Value(rtl::Variant(static_cast<double>(v.integer)), out);
-      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(v.real), out);
-      if (ParseReal(v.text, d)) return Value(rtl::Variant(d), out);
-      return InPlace(v.text, out);
+    if (v.kind == SqlValueKind::Float) {
+      if (T == TFieldType::Unknown) return out.Value(rtl::Variant(v.real));
+      return out.Value(rtl::Variant(rtl::FloatToStr(v.real)));
     }
-    case TFieldType::DateTime: {
-      rtl::TDateTime d;
-      if (v.kind == SqlValueKind::Integer) return Value(rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer))), out);
-      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(rtl::TDateTime(v.real)), out);
-      if (TryDateTimeFromText(v.text, d)) return Value(rtl::Variant(d), out);
-      return InPlace(v.text, out);
-    }
-    case TFieldType::Boolean:
-      if (v.kind == SqlValueKind::Integer) return Value(rtl::Variant(v.integer != 0), out);
-      if (v.kind == SqlValueKind::Float) return Value(rtl::Variant(v.real != 0), out);
-      return InPlace(v.text, out);
-    case TFieldType::FixedChar:
-    case TFieldType::String:
-    case TFieldType::Blob:
-    case TFieldType::Unknown: {
-      if (v.kind == SqlValueKind::Integer) {
-        if (type.type == TFieldType::Unknown) return Value(IntegerVariant(v.integer, TFieldType::Integer), out);
-        return Value(rtl::Variant(std::to_string(v.integer)), out);
-      }
-      if (v.kind == SqlValueKind::Float) {
-        if (type.type == TFieldType::Unknown) return Value(rtl::Variant(v.real), out);
-        return Value(rtl::Variant(rtl::FloatToStr(v.real)), out);
-      }
-      return InPlace(type.type == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text, out);
-    }
+    return out.InPlace(T == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text);
   }
-  return InPlace(v.text, out);
+}
+
+template <TFieldType T>
+void ReadAs(const SqlValueView& v, db::detail::TRowBuilder& row) {
+  RowSink sink{row};
+  Convert<T>(v, sink);
+}
+
+template <TFieldType T>
+rtl::Variant AsVariant(const SqlValueView& v) {
+  VariantSink sink;
+  Convert<T>(v, sink);
+  return std::move(sink.result);
+}
+
+}  // namespace
+
+ColumnReader ReaderFor(const ColumnType& type) {
+  switch (type.type) {
+    case TFieldType::SmallInt: return &ReadAs<TFieldType::SmallInt>;
+    case TFieldType::Integer: return &ReadAs<TFieldType::Integer>;
+    case TFieldType::Float: return &ReadAs<TFieldType::Float>;
+    case TFieldType::DateTime: return &ReadAs<TFieldType::DateTime>;
+    case TFieldType::Boolean: return &ReadAs<TFieldType::Boolean>;
+    case TFieldType::FixedChar: return &ReadAs<TFieldType::FixedChar>;
+    case TFieldType::String: return &ReadAs<TFieldType::String>;
+    case TFieldType::Blob: return &ReadAs<TFieldType::Blob>;
+    case TFieldType::Unknown: break;
+  }
+  return &ReadAs<TFieldType::Unknown>;
 }
 
 rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type) {
-  db::detail::TRowValue r;
-  ToRowValue(v, type, r);
-  return r.text ? rtl::Variant::FromText(*r.text) : std::move(r.value);
+  switch (type.type) {
+    case TFieldType::SmallInt: return AsVariant<TFieldType::SmallInt>(v);
+    case TFieldType::Integer: return AsVariant<TFieldType::Integer>(v);
+    case TFieldType::Float: return AsVariant<TFieldType::Float>(v);
+    case TFieldType::DateTime: return AsVariant<TFieldType::DateTime>(v);
+    case TFieldType::Boolean: return AsVariant<TFieldType::Boolean>(v);
+    case TFieldType::FixedChar: return AsVariant<TFieldType::FixedChar>(v);
+    case TFieldType::String: return AsVariant<TFieldType::String>(v);
+    case TFieldType::Blob: return AsVariant<TFieldType::Blob>(v);
+    case TFieldType::Unknown: break;
+  }
+  return AsVariant<TFieldType::Unknown>(v);
 }
 
 rtl::Variant ToVariant(SqlValue v, const ColumnType& type) {

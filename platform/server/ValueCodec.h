@@ -23,8 +23,9 @@ bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out);
 // fit the type (text in a number column written by hand) is handed over as it is stored.
 rtl::Variant ToVariant(SqlValue v, const ColumnType& type);
 rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type);
-// The same on its way into a stored row: a text stays where the engine holds it.
-void ToRowValue(const SqlValueView& v, const ColumnType& type, db::detail::TRowValue& out);
+// The same on its way into a stored row, chosen once per result column: a text is copied from
+// where the engine holds it.
+ColumnReader ReaderFor(const ColumnType& type);
 
 // An untyped value: bound by the variant's own type (dates as their stored text).
 SqlValue FromVariant(const rtl::Variant& v);

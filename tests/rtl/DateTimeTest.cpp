@@ -45,6 +45,28 @@ TEST(DateScale, LeapYearsAndBadDates) {
   EXPECT_THROW(EncodeTime(0, 0, 0, 1000), EConvertError);
 }
 
+// The non-raising encoding answers what the raising one does, before day 0 too.
+TEST(DateScale, TryEncodeAgreesWithEncode) {
+  const std::array<int, 7> cases[] = {
+      {2024, 2, 29, 0, 0, 0, 0},    {1899, 12, 29, 6, 0, 0, 0}, {1800, 1, 1, 0, 0, 0, 0},
+      {9999, 12, 31, 23, 59, 59, 999}, {1, 1, 1, 12, 0, 0, 0},   {2023, 2, 29, 0, 0, 0, 0},
+      {2026, 4, 31, 0, 0, 0, 0},    {2026, 1, 1, 24, 0, 0, 0},  {2026, 1, 1, 0, 60, 0, 0},
+      {2026, 1, 1, 0, 0, 60, 0},    {2026, 1, 1, 0, 0, 0, 1000}, {0, 1, 1, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c));
+    TDateTime tried(-7);
+    const bool ok = TryEncodeDateTime(c[0], c[1], c[2], c[3], c[4], c[5], c[6], tried);
+    try {
+      const TDateTime encoded = EncodeDateTime(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+      EXPECT_TRUE(ok);
+      EXPECT_EQ(tried.value, encoded.value);
+    } catch (const EConvertError&) {
+      EXPECT_FALSE(ok);
+    }
+  }
+}
+
 TEST(DateScale, TimeOfDayRoundsToTheMillisecond) {
   const TDateTime t = EncodeDateTime(2026, 12, 26, 13, 45, 30, 250);
   int h, n, s, ms;

@@ -85,8 +85,13 @@ TEST_F(ClientDataSets, PersistentFieldsOfAnotherOrderOrTypeReadAsTheDefaultField
     ds->Open();
     ASSERT_EQ(ds->RecordCount(), 2) << c.name;
     for (plain->First(), ds->First(); !plain->Eof(); plain->Next(), ds->Next())
-      for (const char* name : c.order)
+      for (const char* name : c.order) {
         EXPECT_EQ(ds->FieldByName(name)->AsString(), plain->FieldByName(name)->AsString()) << c.name << " " << name;
+        // Each field holds its value in its own type, not the column's.
+        const bool date = std::string(name) == "act_hora";
+        EXPECT_EQ(ds->FieldByName(name)->Value().Type(), date ? rtl::VarType::DateTime : rtl::VarType::String)
+            << c.name << " " << name;
+      }
     ds->Close();
   }
 }
