@@ -86,7 +86,8 @@ TRow TRowBuilder::Finish() const {
   row.data_ = std::make_unique_for_overwrite<unsigned char[]>(sizeof(Header) + head_.size() + text_.size());
   const Header header{static_cast<uint32_t>(count_), static_cast<uint32_t>(text_.size())};
   std::memcpy(row.data_.get(), &header, sizeof header);
-  std::memcpy(row.data_.get() + sizeof header, head_.data(), head_.size());
+  // A row of no columns has no cells: memcpy must not be handed the empty vector's null data.
+  if (!head_.empty()) std::memcpy(row.data_.get() + sizeof header, head_.data(), head_.size());
   if (!text_.empty()) std::memcpy(row.data_.get() + sizeof header + head_.size(), text_.data(), text_.size());
   if (!aside_.empty()) row.aside_ = std::make_unique<std::vector<Variant>>(aside_);
   return row;
