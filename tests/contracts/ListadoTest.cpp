@@ -178,7 +178,7 @@ TEST_F(ListadoTest, ThePreviewListsTheContractsByEmployeeAndNumberUnderTheCompan
     for (const auto& g : Lineas(page, "GroupHeader1"))
       if (empleados.empty() || empleados.back() != g) empleados.push_back(g);
   EXPECT_TRUE(std::is_sorted(empleados.begin(), empleados.end()));
-  const std::string noExiste = std::string("NO EXISTE EN BASE DE DATOS").substr(0, Contratos().FieldByName("DtfNomEmpl")->Size());
+  const std::string noExiste = "NO EXISTE EN BASE DE DATOS";
   EXPECT_EQ(empleados.back(), "|99999999|" + noExiste + " " + noExiste);
 }
 
