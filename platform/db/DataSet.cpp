@@ -174,18 +174,15 @@ std::vector<uint16_t> HeldTypes(const std::vector<TFieldType>& types) {
   return held;
 }
 
-// Whether a stored row already holds every field's value as the field keeps it; its texts are
-// looked at where they lie.
-bool HoldsFieldValues(const detail::TRow& row, const std::vector<TFieldType>& types,
-                      const std::vector<uint16_t>& held) {
-  for (int k = 0; k < row.Size(); ++k) {
-    const rtl::VarType v = row.TypeAt(k);
-    if (!(held[static_cast<size_t>(k)] >> static_cast<unsigned>(v) & 1u)) return false;
-    if (v == rtl::VarType::String && types[static_cast<size_t>(k)] == TFieldType::FixedChar) {
+// Whether a stored row already holds every field's value as the field keeps it; the texts of
+// fixed-width fields (fixed: their slots) are looked at where they lie.
+bool HoldsFieldValues(const detail::TRow& row, const std::vector<uint16_t>& held, const std::vector<int>& fixed) {
+  if (!row.TypesWithin(held.data())) return false;
+  for (int k : fixed)
+    if (row.TypeAt(k) == rtl::VarType::String) {
       const std::string_view s = row.TextAt(k);
       if (!s.empty() && s.back() == ' ') return false;
     }
-  }
   return true;
 }
 }  // namespace
@@ -241,8 +238,11 @@ void TDataSet::LoadResult(ResultSet result) {
     std::vector<Variant>().swap(row);
   }
   const std::vector<uint16_t> held = HeldTypes(typeOf);
+  std::vector<int> fixed;
+  for (int k = 0; k < dataCount_; ++k)
+    if (typeOf[k] == TFieldType::FixedChar) fixed.push_back(k);
   for (detail::TRow& row : result.stored) {
-    if (sameOrder && row.Size() == dataCount_ && HoldsFieldValues(row, typeOf, held)) {
+    if (sameOrder && row.Size() == dataCount_ && HoldsFieldValues(row, held, fixed)) {
       records_.push_back(Record{std::move(row), false});
       continue;
     }
@@ -534,6 +534,7 @@ std::vector<int> TDataSet::BuildView(const detail::FilterExpr* filter, bool filt
 
 void TDataSet::LeaveBuffer() {
   buffered_ = false;
+  if (!hasComputedFields_) return;  // only calculated and lookup values are cleared
   for (TField* f : fields_)
     if (f->dataSlot_ < 0 && f->slot_ >= 0 && f->slot_ < static_cast<int>(buffer_.size()))
       buffer_[f->slot_] = Variant::Null();

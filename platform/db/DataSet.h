@@ -187,9 +187,8 @@ class TDataSet : public rtl::TComponent {
   const detail::TRow* StoredRowOf(const TField* f) const {
     if (f->dataSlot_ < 0) return nullptr;
     if (reading_) return reading_->data;
-    if (state_ == dsInactive || buffered_ || f->slot_ < 0 || f->slot_ >= static_cast<int>(buffer_.size()) ||
-        cur_ < 0 || cur_ >= RecordCount())
-      return nullptr;
+    // A data field's buffer slot is in range while the dataset is open (AssignSlots sizes both).
+    if (state_ == dsInactive || buffered_ || static_cast<size_t>(cur_) >= view_.size()) return nullptr;
     return &records_[view_[cur_]].values;
   }
   void WriteValue(TField* f, rtl::Variant value);

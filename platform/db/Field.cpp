@@ -60,7 +60,7 @@ TFieldKind KindFromIdent(const std::string& ident) {
 
 }  // namespace
 
-TField::TField(rtl::TComponent* owner) : rtl::TComponent(owner) {}
+TField::TField(rtl::TComponent* owner, TFieldType type) : rtl::TComponent(owner), dataType_(type) {}
 
 TField::~TField() {
   if (lookupDataSet_) lookupDataSet_->RemoveLookupUser(this);
@@ -161,10 +161,17 @@ inline const detail::TRow* TField::StoredRow() const {
   return row && dataSlot_ < row->Size() ? row : nullptr;
 }
 
+// Each typed read takes a browsed stored row's cell as it lies; anything else (the edit buffer,
+// a value being validated, a cell of another type) goes the general way, kept out of line so that
+// the common read stays short.
 std::string TField::AsString() const {
   if (const detail::TRow* row = StoredRow();
-      row && row->TypeAt(dataSlot_) == rtl::VarType::String && DataType() != TFieldType::Boolean)
+      row && row->TypeAt(dataSlot_) == rtl::VarType::String && dataType_ != TFieldType::Boolean)
     return std::string(row->TextAt(dataSlot_));
+  return StringFromCurrent();
+}
+
+std::string TField::StringFromCurrent() const {
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return {};
   if (DataType() == TFieldType::Boolean) return v.AsBoolean() ? "True" : "False";
@@ -173,15 +180,19 @@ std::string TField::AsString() const {
 }
 
 int32_t TField::AsInteger() const {
-  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(DataType())) {
+  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(dataType_)) {
     const rtl::VarType t = row->TypeAt(dataSlot_);
-    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return 0;
     if (t == rtl::VarType::Integer || t == rtl::VarType::SmallInt) {
       const auto n = static_cast<int64_t>(row->BitsAt(dataSlot_));
       if (n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max())
         return static_cast<int32_t>(n);
     }
+    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return 0;
   }
+  return IntegerFromCurrent();
+}
+
+int32_t TField::IntegerFromCurrent() const {
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return 0;
   if (detail::IsStringType(DataType())) return rtl::StrToInt(v.AsString());
@@ -189,11 +200,15 @@ int32_t TField::AsInteger() const {
 }
 
 double TField::AsFloat() const {
-  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(DataType())) {
+  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(dataType_)) {
     const rtl::VarType t = row->TypeAt(dataSlot_);
-    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return 0;
     if (t == rtl::VarType::Double || t == rtl::VarType::DateTime) return std::bit_cast<double>(row->BitsAt(dataSlot_));
+    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return 0;
   }
+  return FloatFromCurrent();
+}
+
+double TField::FloatFromCurrent() const {
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return 0;
   if (detail::IsStringType(DataType())) return rtl::StrToFloat(v.AsString());
@@ -201,12 +216,16 @@ double TField::AsFloat() const {
 }
 
 rtl::TDateTime TField::AsDateTime() const {
-  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(DataType())) {
+  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(dataType_)) {
     const rtl::VarType t = row->TypeAt(dataSlot_);
-    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return rtl::TDateTime(0);
     if (t == rtl::VarType::DateTime || t == rtl::VarType::Double)
       return rtl::TDateTime(std::bit_cast<double>(row->BitsAt(dataSlot_)));
+    if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return rtl::TDateTime(0);
   }
+  return DateTimeFromCurrent();
+}
+
+rtl::TDateTime TField::DateTimeFromCurrent() const {
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return rtl::TDateTime(0);
   if (detail::IsStringType(DataType())) return rtl::StrToDateTime(v.AsString());
@@ -215,11 +234,15 @@ rtl::TDateTime TField::AsDateTime() const {
 }
 
 bool TField::AsBoolean() const {
-  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(DataType())) {
+  if (const detail::TRow* row = StoredRow(); row && !detail::IsStringType(dataType_)) {
     const rtl::VarType t = row->TypeAt(dataSlot_);
     if (t == rtl::VarType::Null || t == rtl::VarType::Empty) return false;
     if (rtl::Variant::IsScalarType(t)) return rtl::Variant::FromScalarBits(t, row->BitsAt(dataSlot_)).AsBoolean();
   }
+  return BooleanFromCurrent();
+}
+
+bool TField::BooleanFromCurrent() const {
   const Variant& v = CurrentValue();
   if (v.IsEmptyOrNull()) return false;
   if (detail::IsStringType(DataType())) {
@@ -337,7 +360,7 @@ ZN_FIELD_INHERITS(TBooleanField)
 ZN_FIELD_INHERITS(TBlobField)
 #undef ZN_FIELD_INHERITS
 
-TStringField::TStringField(rtl::TComponent* owner) : TField(owner) { SetSize(20); }
+TStringField::TStringField(rtl::TComponent* owner) : TField(owner, TFieldType::String) { SetSize(20); }
 
 void TStringField::SetProperty(const std::string& name, const rtl::TPropValue& value) {
   if (SameName(name, "FixedChar")) SetFixedChar(value.AsBool());

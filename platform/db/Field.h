@@ -24,13 +24,13 @@ class TRow;
 // (data fields, automatic calculation on), runs OnChange and notifies the data sources.
 class TField : public rtl::TComponent {
  public:
-  explicit TField(rtl::TComponent* owner);
   ~TField() override;
 
   std::string ClassName() const override { return "TField"; }
   bool InheritsFrom(const std::string& className) const override;
 
-  virtual TFieldType DataType() const = 0;
+  // Kept with the field rather than asked of its class: every typed read looks at it.
+  TFieldType DataType() const { return dataType_; }
 
   const std::string& FieldName() const { return fieldName_; }
   // Raises EDatabaseError "Duplicate field name 'x'" when the dataset has another field so named.
@@ -114,6 +114,10 @@ class TField : public rtl::TComponent {
   void SetParentComponent(rtl::TComponent* parent) override;
   rtl::TComponent* GetParentComponent() const override;
 
+ protected:
+  TField(rtl::TComponent* owner, TFieldType type);
+  void SetDataType(TFieldType type) { dataType_ = type; }
+
  private:
   friend class TDataSet;
 
@@ -121,8 +125,14 @@ class TField : public rtl::TComponent {
   // The stored row CurrentValue would read from, so that a typed read takes its cell as it lies;
   // nullptr when the value comes from elsewhere (the edit buffer, the value being validated).
   const detail::TRow* StoredRow() const;
+  [[gnu::noinline]] std::string StringFromCurrent() const;
+  [[gnu::noinline]] int32_t IntegerFromCurrent() const;
+  [[gnu::noinline]] double FloatFromCurrent() const;
+  [[gnu::noinline]] rtl::TDateTime DateTimeFromCurrent() const;
+  [[gnu::noinline]] bool BooleanFromCurrent() const;
   void Write(rtl::Variant converted);
 
+  TFieldType dataType_;
   std::string fieldName_;
   std::string displayLabel_;
   int size_ = 0;
@@ -146,26 +156,23 @@ class TField : public rtl::TComponent {
 
 class TSmallintField : public TField {
  public:
-  using TField::TField;
+  explicit TSmallintField(rtl::TComponent* owner) : TField(owner, TFieldType::SmallInt) {}
   std::string ClassName() const override { return "TSmallintField"; }
   bool InheritsFrom(const std::string& className) const override;
-  TFieldType DataType() const override { return TFieldType::SmallInt; }
 };
 
 class TIntegerField : public TField {
  public:
-  using TField::TField;
+  explicit TIntegerField(rtl::TComponent* owner) : TField(owner, TFieldType::Integer) {}
   std::string ClassName() const override { return "TIntegerField"; }
   bool InheritsFrom(const std::string& className) const override;
-  TFieldType DataType() const override { return TFieldType::Integer; }
 };
 
 class TFloatField : public TField {
  public:
-  using TField::TField;
+  explicit TFloatField(rtl::TComponent* owner) : TField(owner, TFieldType::Float) {}
   std::string ClassName() const override { return "TFloatField"; }
   bool InheritsFrom(const std::string& className) const override;
-  TFieldType DataType() const override { return TFieldType::Float; }
 };
 
 // Text of at most Size characters (20 unless set); a fixed-width field stores its text without
@@ -175,38 +182,31 @@ class TStringField : public TField {
   explicit TStringField(rtl::TComponent* owner);
   std::string ClassName() const override { return "TStringField"; }
   bool InheritsFrom(const std::string& className) const override;
-  TFieldType DataType() const override { return fixedChar_ ? TFieldType::FixedChar : TFieldType::String; }
-  bool FixedChar() const { return fixedChar_; }
-  void SetFixedChar(bool fixed) { fixedChar_ = fixed; }
+  bool FixedChar() const { return DataType() == TFieldType::FixedChar; }
+  void SetFixedChar(bool fixed) { SetDataType(fixed ? TFieldType::FixedChar : TFieldType::String); }
   void SetProperty(const std::string& name, const rtl::TPropValue& value) override;
-
- private:
-  bool fixedChar_ = false;
 };
 
 class TDateTimeField : public TField {
  public:
-  using TField::TField;
+  explicit TDateTimeField(rtl::TComponent* owner) : TField(owner, TFieldType::DateTime) {}
   std::string ClassName() const override { return "TDateTimeField"; }
   bool InheritsFrom(const std::string& className) const override;
-  TFieldType DataType() const override { return TFieldType::DateTime; }
 };
 
 class TBooleanField : public TField {
  public:
-  using TField::TField;
+  explicit TBooleanField(rtl::TComponent* owner) : TField(owner, TFieldType::Boolean) {}
   std::string ClassName() const override { return "TBooleanField"; }
   bool InheritsFrom(const std::string& className) const override;
-  TFieldType DataType() const override { return TFieldType::Boolean; }
 };
 
 // Raw bytes (pictures); held as text.
 class TBlobField : public TField {
  public:
-  using TField::TField;
+  explicit TBlobField(rtl::TComponent* owner) : TField(owner, TFieldType::Blob) {}
   std::string ClassName() const override { return "TBlobField"; }
   bool InheritsFrom(const std::string& className) const override;
-  TFieldType DataType() const override { return TFieldType::Blob; }
 };
 
 // A new unowned field of the class that holds the type (FixedChar: a fixed-width TStringField).

@@ -9,11 +9,8 @@ namespace {
 using rtl::Variant;
 using rtl::VarType;
 
-// The tag: the value's type in the low nibble; in the high nibble where it lies: a text of up
-// to 8 bytes in its cell gives its length, the others a place.
-constexpr unsigned kInText = 15;  // the cell holds offset and length in the text area
-constexpr unsigned kAside = 14;   // the cell holds the index of the value kept aside
-constexpr size_t kCellText = 8;
+constexpr unsigned kInText = kTagInText;
+constexpr unsigned kAside = kTagAside;
 
 template <class T>
 void PutCell(unsigned char* cell, T v) {
@@ -45,20 +42,12 @@ TRow::TRow(const TRow& other) {
   if (other.aside_) aside_ = std::make_unique<std::vector<Variant>>(*other.aside_);
 }
 
-void TRowBuilder::Text(std::string_view s) {
+void TRowBuilder::LongText(std::string_view s) {
   unsigned char* cell = head_.data() + 8 * at_;
-  unsigned tag = static_cast<unsigned>(VarType::String);
-  PutCell<uint64_t>(cell, 0);
-  if (s.size() <= kCellText) {
-    if (!s.empty()) std::memcpy(cell, s.data(), s.size());
-    tag |= static_cast<unsigned>(s.size()) << 4;
-  } else {
-    PutCell<uint32_t>(cell, static_cast<uint32_t>(text_.size()));
-    PutCell<uint32_t>(cell + 4, static_cast<uint32_t>(s.size()));
-    text_.append(s);
-    tag |= kInText << 4;
-  }
-  head_[8 * count_ + at_++] = static_cast<unsigned char>(tag);
+  PutCell<uint32_t>(cell, static_cast<uint32_t>(text_.size()));
+  PutCell<uint32_t>(cell + 4, static_cast<uint32_t>(s.size()));
+  text_.append(s);
+  head_[8 * count_ + at_++] = static_cast<unsigned char>(static_cast<unsigned>(VarType::String) | kInText << 4);
 }
 
 void TRowBuilder::Other(const Variant& v) {
@@ -91,15 +80,6 @@ TRow TRowBuilder::Finish() const {
   if (!text_.empty()) std::memcpy(row.data_.get() + sizeof header + head_.size(), text_.data(), text_.size());
   if (!aside_.empty()) row.aside_ = std::make_unique<std::vector<Variant>>(aside_);
   return row;
-}
-
-std::string_view TRow::TextAt(int slot) const {
-  const unsigned place = Tags()[slot] >> 4;
-  const unsigned char* cell = Cells() + 8 * static_cast<size_t>(slot);
-  if (place == kInText)
-    return std::string_view(reinterpret_cast<const char*>(TextArea() + GetCell<uint32_t>(cell)),
-                            GetCell<uint32_t>(cell + 4));
-  return std::string_view(reinterpret_cast<const char*>(cell), place);
 }
 
 Variant TRow::GetOther(int slot) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -11,7 +12,15 @@
 // Internal to the dataset layer, and to the server that hands its rows over in this form.
 namespace db::detail {
 
+// Cells hold numbers and short texts in the byte order the texts are read in.
+static_assert(std::endian::native == std::endian::little);
+
 class TRowBuilder;
+
+// A value's tag: its type in the low nibble; in the high nibble where it lies: a text of up to 8
+// bytes in its cell gives its length, the others a place.
+inline constexpr unsigned kTagInText = 15;  // the cell holds offset and length in the text area
+inline constexpr unsigned kTagAside = 14;   // the cell holds the index of the value kept aside
 
 // One stored row in one allocation: an 8-byte cell and a tag byte a value, texts that do not
 // fit their cell after the cells. Values that are neither numbers, dates nor texts (arrays)
@@ -47,7 +56,25 @@ class TRow {
     std::memcpy(&bits, Cells() + 8 * static_cast<size_t>(slot), sizeof bits);
     return bits;
   }
-  std::string_view TextAt(int slot) const;
+  std::string_view TextAt(int slot) const {
+    const unsigned place = Tags()[slot] >> 4;
+    const unsigned char* cell = Cells() + 8 * static_cast<size_t>(slot);
+    if (place == kTagInText) {
+      uint32_t at, size;
+      std::memcpy(&at, cell, sizeof at);
+      std::memcpy(&size, cell + 4, sizeof size);
+      return std::string_view(reinterpret_cast<const char*>(TextArea() + at), size);
+    }
+    return std::string_view(reinterpret_cast<const char*>(cell), place);
+  }
+  // Whether the type of every value k is among the bits of allowed[k] (bit t for VarType t).
+  bool TypesWithin(const uint16_t* allowed) const {
+    const int n = Size();
+    const unsigned char* tags = Tags();
+    unsigned miss = 0;
+    for (int k = 0; k < n; ++k) miss |= ~(allowed[k] >> (tags[k] & 0x0F)) & 1u;
+    return miss == 0;
+  }
   std::vector<rtl::Variant> Values() const;
   void Clear() {
     data_.reset();
@@ -94,7 +121,23 @@ class TRowBuilder {
     head_[8 * count_ + at_++] = static_cast<unsigned char>(type);
   }
   void Null() { Scalar(rtl::VarType::Null, 0); }
-  void Text(std::string_view s);
+  void Text(std::string_view s) {
+    if (s.size() > kCellText) return LongText(s);
+    // Up to 8 bytes straight into the cell, without a call: two overlapping words, or three bytes.
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    uint64_t cell = 0;
+    if (n >= 4) {
+      uint32_t a, b;
+      std::memcpy(&a, p, sizeof a);
+      std::memcpy(&b, p + n - 4, sizeof b);
+      cell = a | uint64_t{b} << (8 * (n - 4));
+    } else if (n > 0) {
+      cell = uint64_t{p[0]} | uint64_t{p[n / 2]} << (8 * (n / 2)) | uint64_t{p[n - 1]} << (8 * (n - 1));
+    }
+    std::memcpy(head_.data() + 8 * at_, &cell, sizeof cell);
+    head_[8 * count_ + at_++] = static_cast<unsigned char>(static_cast<unsigned>(rtl::VarType::String) | n << 4);
+  }
   void Value(const rtl::Variant& v) {
     if (rtl::Variant::IsScalarType(v.Type())) return Scalar(v.Type(), v.ScalarBits());
     Other(v);
@@ -102,6 +145,8 @@ class TRowBuilder {
   TRow Finish() const;
 
  private:
+  static constexpr size_t kCellText = 8;  // a text up to this long lies in its cell
+  void LongText(std::string_view s);
   void Other(const rtl::Variant& v);
   size_t count_ = 0, at_ = 0;
   std::vector<unsigned char> head_;  // the cells, then a tag a value

@@ -47,8 +47,21 @@ struct SqlValueView {
 };
 
 // Converts one value of a result column into the row being built; chosen once per column from
-// its type, so that a fetch does not decide it again at every value.
-using ColumnReader = void (*)(const SqlValueView&, db::detail::TRowBuilder&);
+// its type, so that a fetch does not decide it again at every value. `direct` names the values an
+// engine may lay into the row itself, because their conversion is plain (a column's own kind of
+// value); Null is always laid as Null. Every other value goes through convert.
+struct ColumnReader {
+  enum class Direct : uint8_t {
+    None,
+    SmallInt,  // an integer within a smallint, as SmallInt
+    Integer,   // an integer within 32 bits, as Integer
+    Float,     // a float, as Double
+    Text,      // a text, as String
+    Date,      // a text TryDateTimeFromText reads, as DateTime
+  };
+  Direct direct = Direct::None;
+  void (*convert)(const SqlValueView&, db::detail::TRowBuilder&) = nullptr;
+};
 
 // What kind of refusal the engine reported, for messages the user can act on.
 enum class SqlErrorKind { Other, DuplicateKey, MissingValue, Busy, NotAuthorized, TimedOut };

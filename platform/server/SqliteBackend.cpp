@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <any>
 #include <filesystem>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "db/RowStore.h"
 #include "rtl/SysUtils.h"
 #include "server/TextFold.h"
+#include "server/ValueCodec.h"
 
 namespace srv {
 namespace {
@@ -141,14 +144,16 @@ class Judged {
 // A column's value read through its value object: one call to the engine's column interface
 // instead of one per accessor. The connection is opened without a mutex of its own, so the
 // unprotected value may be read directly.
+std::string_view TextOf(sqlite3_value* v) {
+  auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
+}
+
 SqlValueView ViewOf(sqlite3_value* v) {
   switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: return {SqlValueKind::Integer, sqlite3_value_int64(v), 0, {}};
     case SQLITE_FLOAT: return {SqlValueKind::Float, 0, sqlite3_value_double(v), {}};
-    case SQLITE_TEXT: {
-      auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
-      return {SqlValueKind::Text, 0, 0, std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)))};
-    }
+    case SQLITE_TEXT: return {SqlValueKind::Text, 0, 0, TextOf(v)};
     case SQLITE_BLOB: {
       auto* p = static_cast<const char*>(sqlite3_value_blob(v));
       const size_t n = static_cast<size_t>(sqlite3_value_bytes(v));
@@ -230,8 +235,42 @@ class SqliteStatement final : public ISqlStatement {
   SqlValueView ColumnView(int col) const override { return ViewOf(sqlite3_column_value(st_, col)); }
 
   void ReadRow(const std::vector<ColumnReader>& readers, db::detail::TRowBuilder& row) const override {
+    using Direct = ColumnReader::Direct;
     row.Start(readers.size());
-    for (size_t c = 0; c < readers.size(); ++c) readers[c](ViewOf(sqlite3_column_value(st_, static_cast<int>(c))), row);
+    for (size_t c = 0; c < readers.size(); ++c) {
+      sqlite3_value* v = sqlite3_column_value(st_, static_cast<int>(c));
+      const int kind = sqlite3_value_type(v);
+      const ColumnReader& r = readers[c];
+      if (kind == SQLITE_NULL) {
+        row.Null();
+        continue;
+      }
+      // A column's own kind of value goes in as it is; the rest through its conversion.
+      if (kind == SQLITE_TEXT && r.direct == Direct::Text) {
+        row.Text(TextOf(v));
+        continue;
+      }
+      if (kind == SQLITE_INTEGER && (r.direct == Direct::Integer || r.direct == Direct::SmallInt)) {
+        const int64_t n = sqlite3_value_int64(v);
+        if (r.direct == Direct::SmallInt ? n >= INT16_MIN && n <= INT16_MAX : n >= INT32_MIN && n <= INT32_MAX) {
+          row.Scalar(r.direct == Direct::SmallInt ? rtl::VarType::SmallInt : rtl::VarType::Integer,
+                     static_cast<uint64_t>(n));
+          continue;
+        }
+      }
+      if (kind == SQLITE_TEXT && r.direct == Direct::Date) {
+        rtl::TDateTime d;
+        if (TryDateTimeFromText(TextOf(v), d)) {
+          row.Scalar(rtl::VarType::DateTime, std::bit_cast<uint64_t>(d.value));
+          continue;
+        }
+      }
+      if (kind == SQLITE_FLOAT && r.direct == Direct::Float) {
+        row.Scalar(rtl::VarType::Double, std::bit_cast<uint64_t>(sqlite3_value_double(v)));
+        continue;
+      }
+      r.convert(ViewOf(v), row);
+    }
   }
 
   bool ReadOnly() const override { return sqlite3_stmt_readonly(st_) != 0; }

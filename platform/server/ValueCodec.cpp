@@ -1,8 +1,10 @@
 #include "server/ValueCodec.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "rtl/Exceptions.h"
@@ -25,12 +27,6 @@ bool ParseReal(std::string_view s, double& out) {
   if (t.empty()) return false;
   auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
   return ec == std::errc() && p == t.data() + t.size();
-}
-
-rtl::Variant IntegerVariant(int64_t v, TFieldType type) {
-  if (type == TFieldType::SmallInt && v >= INT16_MIN && v <= INT16_MAX) return rtl::Variant(static_cast<int16_t>(v));
-  if (v >= INT32_MIN && v <= INT32_MAX) return rtl::Variant(static_cast<int32_t>(v));
-  return rtl::Variant(v);
 }
 
 // The shape the database stores: digits and separators at fixed places.
@@ -80,24 +76,110 @@ int64_t CheckedInteger(const rtl::Variant& v, TFieldType type, Limits limits, st
   return n;
 }
 
-// Where a converted value goes: a variant, or the row being built (a text copied once, from
-// where the engine holds it).
+// Where a converted value goes: a variant, or the row being built (a number as its 8 bytes, a
+// text copied once, from where the engine holds it).
 struct VariantSink {
   rtl::Variant result;
   void Value(rtl::Variant v) { result = std::move(v); }
+  void Scalar(rtl::VarType type, uint64_t bits) { result = rtl::Variant::FromScalarBits(type, bits); }
   void InPlace(std::string_view text) { result = rtl::Variant::FromText(text); }
 };
 struct RowSink {
   db::detail::TRowBuilder& row;
   void Value(const rtl::Variant& v) { row.Value(v); }
+  void Scalar(rtl::VarType type, uint64_t bits) { row.Scalar(type, bits); }
   void InPlace(std::string_view text) { row.Text(text); }
 };
 
-// Two digits at p, or -1.
-int TwoDigits(const char* p) {
-  const unsigned a = static_cast<unsigned char>(p[0]) - unsigned{'0'};
-  const unsigned b = static_cast<unsigned char>(p[1]) - unsigned{'0'};
-  return a > 9 || b > 9 ? -1 : static_cast<int>(a * 10 + b);
+// The scalars as the variant of their type holds them.
+template <class Sink>
+void PutInteger(Sink& out, int64_t v, TFieldType type) {
+  if (type == TFieldType::SmallInt && v >= INT16_MIN && v <= INT16_MAX)
+    return out.Scalar(rtl::VarType::SmallInt, static_cast<uint64_t>(v));
+  if (v >= INT32_MIN && v <= INT32_MAX) return out.Scalar(rtl::VarType::Integer, static_cast<uint64_t>(v));
+  out.Scalar(rtl::VarType::Double, std::bit_cast<uint64_t>(static_cast<double>(v)));
+}
+template <class Sink>
+void PutDouble(Sink& out, double v) {
+  out.Scalar(rtl::VarType::Double, std::bit_cast<uint64_t>(v));
+}
+template <class Sink>
+void PutDate(Sink& out, double v) {
+  out.Scalar(rtl::VarType::DateTime, std::bit_cast<uint64_t>(v));
+}
+template <class Sink>
+void PutBoolean(Sink& out, bool v) {
+  out.Scalar(rtl::VarType::Boolean, v ? 1 : 0);
+}
+
+// The stored shapes are read eight bytes at a time: a word of the text, little-endian.
+static_assert(std::endian::native == std::endian::little);
+uint64_t Word(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// True when the bytes of w under mask are all ASCII digits: the high nibble 3, and still 3 after
+// adding 6 (a digit at most 9). A byte that carries into its neighbour already failed the first.
+bool Digits(uint64_t w, uint64_t mask) {
+  const uint64_t high = 0xF0F0F0F0F0F0F0F0ULL & mask, three = 0x3030303030303030ULL & mask;
+  return (w & high) == three && ((w + (0x0606060606060606ULL & mask)) & high) == three;
+}
+
+unsigned Byte(uint64_t w, int i) { return static_cast<unsigned>(w >> (8 * i)) & 0x0F; }
+
+// "YYYY-MM-" and "HH:MM:SS": where the digits are, and the separators that must stand between.
+constexpr uint64_t kDateDigits = 0x00FFFF00FFFFFFFFULL, kDateDashes = 0xFF0000FF00000000ULL;
+constexpr uint64_t kDashes = (uint64_t{'-'} << 56) | (uint64_t{'-'} << 32);
+constexpr uint64_t kTimeDigits = 0xFFFF00FFFF00FFFFULL, kTimeColons = 0x0000FF0000FF0000ULL;
+constexpr uint64_t kColons = (uint64_t{':'} << 40) | (uint64_t{':'} << 16);
+constexpr uint64_t kMidnight = 0x30303A30303A3030ULL;  // "00:00:00"
+
+// Days before each month of a common year.
+constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+constexpr int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// Days from 1 Jan of year 1 (day 1) to day 0 of the date scale, 30 Dec 1899.
+constexpr int64_t kScaleDay0 = 693594;
+
+// "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS", both read at once; the encoding's checks and results.
+bool ReadStoredDate(const char* p, bool withTime, rtl::TDateTime& out) {
+  const uint64_t date = Word(p);
+  if ((date & kDateDashes) != kDashes || !Digits(date, kDateDigits)) return false;
+  const unsigned d1 = static_cast<unsigned char>(p[8]) - unsigned{'0'}, d2 = static_cast<unsigned char>(p[9]) - unsigned{'0'};
+  if (d1 > 9 || d2 > 9) return false;
+  // The four year digits at once: pairs of digits, then the pairs (the first digit lies lowest).
+  uint64_t pairs = date & 0x0F0F0F0FULL;
+  pairs = (pairs * 10 + (pairs >> 8)) & 0x00FF00FFULL;
+  const unsigned year = static_cast<unsigned>((pairs * 100 + (pairs >> 16)) & 0xFFFFULL);
+  const unsigned month = Byte(date, 5) * 10 + Byte(date, 6), day = d1 * 10 + d2;
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  if (year == 0 || month - 1 > 11 || day == 0 || day > static_cast<unsigned>(kMonthDays[month] + (month == 2 && leap)))
+    return false;
+  const unsigned y = year - 1;
+  const double scaleDay = static_cast<double>(
+      static_cast<int64_t>(y * 365 + y / 4 - y / 100 + y / 400 + kDaysBefore[month] + (month > 2 && leap) + day) -
+      kScaleDay0);
+  unsigned ms = 0;
+  if (withTime) {
+    if (p[10] != ' ') return false;
+    const uint64_t time = Word(p + 11);
+    if (time != kMidnight) {
+      if ((time & kTimeColons) != kColons || !Digits(time, kTimeDigits)) return false;
+      const unsigned h = Byte(time, 0) * 10 + Byte(time, 1), n = Byte(time, 3) * 10 + Byte(time, 4),
+                     s = Byte(time, 6) * 10 + Byte(time, 7);
+      if (h > 23 || n > 59 || s > 59) return false;
+      ms = ((h * 60 + n) * 60 + s) * 1000;
+    }
+  }
+  if (ms == 0) {
+    out = rtl::TDateTime(scaleDay);
+  } else {
+    // As the encoding combines a date with a time: away from day 0 on either side.
+    const double time = static_cast<double>(ms) / 86400000.0;
+    out = rtl::TDateTime(scaleDay < 0 ? scaleDay - time : scaleDay + time);
+  }
+  return true;
 }
 
 }  // namespace
@@ -114,20 +196,18 @@ std::string DateTimeText(rtl::TDateTime d) {
   return buf;
 }
 
+namespace {
+// Any other length: a fraction of a second, or no date at all.
+[[gnu::noinline]] bool ReadOtherDateShape(std::string_view text, rtl::TDateTime& out) {
+  return HasDateShape(text) && rtl::TryIsoToDateTime(std::string(text), out);
+}
+}  // namespace
+
 bool TryDateTimeFromText(std::string_view text, rtl::TDateTime& out) {
   const size_t size = text.size();
-  if (size != 10 && size != 19) return HasDateShape(text) && rtl::TryIsoToDateTime(std::string(text), out);
   // The shapes the database writes are read at their fixed places; a fraction goes the long way.
-  const char* p = text.data();
-  const int c = TwoDigits(p), y = TwoDigits(p + 2), m = TwoDigits(p + 5), d = TwoDigits(p + 8);
-  if ((c | y | m | d) < 0 || p[4] != '-' || p[7] != '-') return false;
-  int h = 0, n = 0, s = 0;
-  if (size == 19) {
-    h = TwoDigits(p + 11), n = TwoDigits(p + 14), s = TwoDigits(p + 17);
-    if ((h | n | s) < 0 || p[10] != ' ' || p[13] != ':' || p[16] != ':') return false;
-  }
-  // The encoding checks the date and the time itself; a bad one is rare (a text written by hand).
-  return rtl::TryEncodeDateTime(c * 100 + y, m, d, h, n, s, 0, out);
+  if (size == 10 || size == 19) return ReadStoredDate(text.data(), size == 19, out);
+  return ReadOtherDateShape(text, out);
 }
 
 size_t Utf8Length(std::string_view s) {
@@ -143,38 +223,38 @@ namespace {
 // the checks of its column's type.
 template <TFieldType T, class Sink>
 void Convert(const SqlValueView& v, Sink& out) {
-  if (v.kind == SqlValueKind::Null) return out.Value(rtl::Variant::Null());
+  if (v.kind == SqlValueKind::Null) return out.Scalar(rtl::VarType::Null, 0);
   if constexpr (T == TFieldType::SmallInt || T == TFieldType::Integer) {
     int64_t n = 0;
-    if (v.kind == SqlValueKind::Integer) return out.Value(IntegerVariant(v.integer, T));
+    if (v.kind == SqlValueKind::Integer) return PutInteger(out, v.integer, T);
     if (v.kind == SqlValueKind::Float && std::nearbyint(v.real) == v.real && std::fabs(v.real) < 9e15)
-      return out.Value(IntegerVariant(static_cast<int64_t>(v.real), T));
-    if (v.kind == SqlValueKind::Float) return out.Value(rtl::Variant(v.real));
-    if (ParseInteger(v.text, n)) return out.Value(IntegerVariant(n, T));
+      return PutInteger(out, static_cast<int64_t>(v.real), T);
+    if (v.kind == SqlValueKind::Float) return PutDouble(out, v.real);
+    if (ParseInteger(v.text, n)) return PutInteger(out, n, T);
     return out.InPlace(v.text);
   } else if constexpr (T == TFieldType::Float) {
     double d = 0;
-    if (v.kind == SqlValueKind::Integer) return out.Value(rtl::Variant(static_cast<double>(v.integer)));
-    if (v.kind == SqlValueKind::Float) return out.Value(rtl::Variant(v.real));
-    if (ParseReal(v.text, d)) return out.Value(rtl::Variant(d));
+    if (v.kind == SqlValueKind::Integer) return PutDouble(out, static_cast<double>(v.integer));
+    if (v.kind == SqlValueKind::Float) return PutDouble(out, v.real);
+    if (ParseReal(v.text, d)) return PutDouble(out, d);
     return out.InPlace(v.text);
   } else if constexpr (T == TFieldType::DateTime) {
     rtl::TDateTime d;
-    if (v.kind == SqlValueKind::Integer) return out.Value(rtl::Variant(rtl::TDateTime(static_cast<double>(v.integer))));
-    if (v.kind == SqlValueKind::Float) return out.Value(rtl::Variant(rtl::TDateTime(v.real)));
-    if (TryDateTimeFromText(v.text, d)) return out.Value(rtl::Variant(d));
+    if (v.kind == SqlValueKind::Integer) return PutDate(out, static_cast<double>(v.integer));
+    if (v.kind == SqlValueKind::Float) return PutDate(out, v.real);
+    if (TryDateTimeFromText(v.text, d)) return PutDate(out, d.value);
     return out.InPlace(v.text);
   } else if constexpr (T == TFieldType::Boolean) {
-    if (v.kind == SqlValueKind::Integer) return out.Value(rtl::Variant(v.integer != 0));
-    if (v.kind == SqlValueKind::Float) return out.Value(rtl::Variant(v.real != 0));
+    if (v.kind == SqlValueKind::Integer) return PutBoolean(out, v.integer != 0);
+    if (v.kind == SqlValueKind::Float) return PutBoolean(out, v.real != 0);
     return out.InPlace(v.text);
   } else {  // texts, blobs and values of no known type
     if (v.kind == SqlValueKind::Integer) {
-      if (T == TFieldType::Unknown) return out.Value(IntegerVariant(v.integer, TFieldType::Integer));
+      if (T == TFieldType::Unknown) return PutInteger(out, v.integer, TFieldType::Integer);
       return out.Value(rtl::Variant(std::to_string(v.integer)));
     }
     if (v.kind == SqlValueKind::Float) {
-      if (T == TFieldType::Unknown) return out.Value(rtl::Variant(v.real));
+      if (T == TFieldType::Unknown) return PutDouble(out, v.real);
       return out.Value(rtl::Variant(rtl::FloatToStr(v.real)));
     }
     return out.InPlace(T == TFieldType::FixedChar ? rtl::TrimRightView(v.text) : v.text);
@@ -197,18 +277,19 @@ rtl::Variant AsVariant(const SqlValueView& v) {
 }  // namespace
 
 ColumnReader ReaderFor(const ColumnType& type) {
+  using Direct = ColumnReader::Direct;
   switch (type.type) {
-    case TFieldType::SmallInt: return &ReadAs<TFieldType::SmallInt>;
-    case TFieldType::Integer: return &ReadAs<TFieldType::Integer>;
-    case TFieldType::Float: return &ReadAs<TFieldType::Float>;
-    case TFieldType::DateTime: return &ReadAs<TFieldType::DateTime>;
-    case TFieldType::Boolean: return &ReadAs<TFieldType::Boolean>;
-    case TFieldType::FixedChar: return &ReadAs<TFieldType::FixedChar>;
-    case TFieldType::String: return &ReadAs<TFieldType::String>;
-    case TFieldType::Blob: return &ReadAs<TFieldType::Blob>;
+    case TFieldType::SmallInt: return {Direct::SmallInt, &ReadAs<TFieldType::SmallInt>};
+    case TFieldType::Integer: return {Direct::Integer, &ReadAs<TFieldType::Integer>};
+    case TFieldType::Float: return {Direct::Float, &ReadAs<TFieldType::Float>};
+    case TFieldType::DateTime: return {Direct::Date, &ReadAs<TFieldType::DateTime>};
+    case TFieldType::Boolean: return {Direct::None, &ReadAs<TFieldType::Boolean>};
+    case TFieldType::FixedChar: return {Direct::None, &ReadAs<TFieldType::FixedChar>};
+    case TFieldType::String: return {Direct::Text, &ReadAs<TFieldType::String>};
+    case TFieldType::Blob: return {Direct::Text, &ReadAs<TFieldType::Blob>};
     case TFieldType::Unknown: break;
   }
-  return &ReadAs<TFieldType::Unknown>;
+  return {Direct::None, &ReadAs<TFieldType::Unknown>};
 }
 
 rtl::Variant ToVariant(const SqlValueView& v, const ColumnType& type) {

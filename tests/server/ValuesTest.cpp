@@ -1,6 +1,8 @@
 // Column types from declarations, parameter neighbours in command texts, and how values are
 // stored: the pieces every provider call goes through.
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "rtl/Exceptions.h"
@@ -90,6 +92,25 @@ TEST(ValueCodec, StoredDateShapesReadAsTheGeneralReaderReadsThem) {
     if (read) {
       EXPECT_EQ(fast.value, general.value);
     }
+  }
+  // Every day of the years near the scale's day 0 and of the leap-rule centuries, and the first and
+  // last days of every year, at midnight and at a time of day.
+  auto check = [](int y, int m, int day) {
+    char text[32];
+    for (const char* time : {"", " 00:00:00", " 13:07:59"}) {
+      std::snprintf(text, sizeof text, "%04d-%02d-%02d%s", y, m, day, time);
+      rtl::TDateTime fast(-1), general(-1);
+      ASSERT_TRUE(srv::TryDateTimeFromText(text, fast)) << text;
+      ASSERT_TRUE(rtl::TryIsoToDateTime(text, general)) << text;
+      ASSERT_EQ(fast.value, general.value) << text;
+    }
+  };
+  for (int y : {1, 4, 100, 400, 1600, 1700, 1898, 1899, 1900, 1901, 2000, 2024, 2100, 9999})
+    for (int m = 1; m <= 12; ++m)
+      for (int day = 1; day <= rtl::DaysInMonth(y, m); ++day) check(y, m, day);
+  for (int y = 1; y <= 9999; ++y) {
+    check(y, 1, 1);
+    check(y, 12, 31);
   }
   // Only the shape the database writes: the general reader's other separator is not it.
   rtl::TDateTime d;
