@@ -95,21 +95,32 @@ void BM_DataSetWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_DataSetWalk)->Unit(benchmark::kMillisecond);
 
-// Both walks in each iteration, so the ratio compares them under the same conditions.
+// Both walks in each iteration, so the ratio compares them under the same conditions: each walked
+// once before timing (the first open fills the page cache and the allocator), then in turns which
+// goes first, so neither always meets the caches the other left.
 void BM_WalkRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   sqlite3* db = OpenBare();
   db::SClientDataSet ds(nullptr);
   Prepare(ds);
+  benchmark::DoNotOptimize(BareWalk(db));
+  benchmark::DoNotOptimize(DataSetWalk(ds));
   double bare = 0, dataset = 0;
+  bool bareFirst = true;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    benchmark::DoNotOptimize(BareWalk(db));
-    auto t1 = Clock::now();
-    benchmark::DoNotOptimize(DataSetWalk(ds));
-    auto t2 = Clock::now();
-    bare += std::chrono::duration<double>(t1 - t0).count();
-    dataset += std::chrono::duration<double>(t2 - t1).count();
+    auto timed = [](auto&& walk) {
+      const auto t0 = Clock::now();
+      benchmark::DoNotOptimize(walk());
+      return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    if (bareFirst) {
+      bare += timed([&] { return BareWalk(db); });
+      dataset += timed([&] { return DataSetWalk(ds); });
+    } else {
+      dataset += timed([&] { return DataSetWalk(ds); });
+      bare += timed([&] { return BareWalk(db); });
+    }
+    bareFirst = !bareFirst;
   }
   sqlite3_close(db);
   const double n = static_cast<double>(state.iterations()) * kRows;
@@ -119,7 +130,7 @@ void BM_WalkRatio(benchmark::State& state) {
   state.counters["ratio"] = ratio;
   bench::Summary("ratio walk", ratio, 2);
 }
-BENCHMARK(BM_WalkRatio)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkRatio)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 size_t HeapInUse() {
   struct mallinfo2 m = mallinfo2();

@@ -174,10 +174,23 @@ std::vector<uint16_t> HeldTypes(const std::vector<TFieldType>& types) {
   return held;
 }
 
+// The type a fetched value of a field's type has when nothing is unusual about it.
+rtl::VarType UsualType(TFieldType t) {
+  switch (t) {
+    case TFieldType::SmallInt: return rtl::VarType::SmallInt;
+    case TFieldType::Integer: return rtl::VarType::Integer;
+    case TFieldType::Float: return rtl::VarType::Double;
+    case TFieldType::DateTime: return rtl::VarType::DateTime;
+    case TFieldType::Boolean: return rtl::VarType::Boolean;
+    default: return rtl::VarType::String;
+  }
+}
+
 // Whether a stored row already holds every field's value as the field keeps it; the texts of
 // fixed-width fields (fixed: their slots) are looked at where they lie.
-bool HoldsFieldValues(const detail::TRow& row, const std::vector<uint16_t>& held, const std::vector<int>& fixed) {
-  if (!row.TypesWithin(held.data())) return false;
+bool HoldsFieldValues(const detail::TRow& row, const std::vector<unsigned char>& usual,
+                      const std::vector<uint16_t>& held, const std::vector<int>& fixed) {
+  if (!row.TypesAreUsual(usual.data()) && !row.TypesWithin(held.data())) return false;
   for (int k : fixed)
     if (row.TypeAt(k) == rtl::VarType::String) {
       const std::string_view s = row.TextAt(k);
@@ -239,10 +252,14 @@ void TDataSet::LoadResult(ResultSet result) {
   }
   const std::vector<uint16_t> held = HeldTypes(typeOf);
   std::vector<int> fixed;
-  for (int k = 0; k < dataCount_; ++k)
+  std::vector<unsigned char> usual(dataCount_, 0xFF);  // 0xFF: no type is usual
+  for (int k = 0; k < dataCount_; ++k) {
     if (typeOf[k] == TFieldType::FixedChar) fixed.push_back(k);
+    const auto u = static_cast<unsigned>(UsualType(typeOf[k]));
+    if (held[k] >> u & 1u) usual[k] = static_cast<unsigned char>(u);
+  }
   for (detail::TRow& row : result.stored) {
-    if (sameOrder && row.Size() == dataCount_ && HoldsFieldValues(row, held, fixed)) {
+    if (sameOrder && row.Size() == dataCount_ && HoldsFieldValues(row, usual, held, fixed)) {
       records_.push_back(Record{std::move(row), false});
       continue;
     }

@@ -67,6 +67,19 @@ class TRow {
     }
     return std::string_view(reinterpret_cast<const char*>(cell), place);
   }
+  // Whether every value k is Null or of type usual[k]: the common case, checked a byte a value
+  // without a branch so that the compiler can take many at once.
+  bool TypesAreUsual(const unsigned char* usual) const {
+    const int n = Size();
+    const unsigned char* tags = Tags();
+    constexpr auto null = static_cast<unsigned char>(rtl::VarType::Null);
+    unsigned char odd = 0;
+    for (int k = 0; k < n; ++k) {
+      const unsigned char t = tags[k] & 0x0F;
+      odd |= static_cast<unsigned char>((t != usual[k]) & (t != null));
+    }
+    return odd == 0;
+  }
   // Whether the type of every value k is among the bits of allowed[k] (bit t for VarType t).
   bool TypesWithin(const uint16_t* allowed) const {
     const int n = Size();

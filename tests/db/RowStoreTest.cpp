@@ -13,12 +13,14 @@ using rtl::VarType;
 namespace {
 
 TEST(RowStore, GivesBackEveryValueWithItsType) {
-  const std::vector<Variant> values = {
+  std::vector<Variant> values = {
       Variant(), Variant::Null(), Variant(true), Variant(false), Variant(int16_t(-32768)),
       Variant(int32_t(2147483647)), Variant(int32_t(-1)), Variant(-0.0), Variant(1e300),
       Variant(1.0L / 3.0L), Variant(rtl::TDateTime(45000.75)), Variant(""), Variant("12345678"),
       Variant("123456789"), Variant(std::string(300, 'w')), Variant(std::string("a\0b", 3)),
       rtl::VarArrayOf({1, "x"}), Variant("tail after the array and others")};
+  // Every length a cell holds, in bytes that differ, so that a misplaced byte shows.
+  for (size_t n = 1; n <= 9; ++n) values.emplace_back(std::string("abcdefghi").substr(0, n));
   const db::detail::TRow row(values);
   ASSERT_EQ(row.Size(), static_cast<int>(values.size()));
   for (size_t k = 0; k < values.size(); ++k) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerHelpers.h"
+#include "server/ValueCodec.h"
 
 using namespace srvtest;
 using db::TFieldType;
@@ -70,6 +71,45 @@ TEST(Fetch, ExpressionsAreTypedByTheColumnTheyWrapOrByTheirValues) {
   auto rs = session->Fetch("DtsPTemporal", "select max(fec_ingr) AS ultimo from nm_contr where cod_empl = :e",
                            {P("e", rtl::Variant(kReingreso))});
   EXPECT_EQ(rs.Rows().at(0).at(0), rtl::Variant(rtl::EncodeDate(2014, 2, 1)));
+}
+
+// A fetch lays a column's own kind of value into the row itself and converts the rest; both must
+// give what the conversion rule gives for every kind of value a column can hold.
+TEST(Fetch, EveryStoredKindOfValueArrivesAsTheConversionRuleReadsIt) {
+  TestDatabase db;
+  const char* const columns = "cod_turn, cod_niv1, sue_basi, fec_ingr, tip_cont, REG_SALA";  // s i f d S1 C1
+  struct Row {
+    const char* values;
+  };
+  const Row rows[] = {
+      {"NULL, NULL, NULL, NULL, NULL, NULL"},
+      {"7, 7, 1.5, '2024-02-29 00:00:00', 'A', 'N'"},
+      {"40000, 3000000000, 2, '2024-02-29', 'B', 'S '"},
+      {"-32768, -2147483648, 'x', '2024-02-29 13:07:59', 'C', ''"},
+      {"7.5, 7.5, x'41', 45000, x'42', 'M'"},
+      {"'abc', 'abc', '', 45000.5, '', x'43'"},
+      {"x'44', x'45', -0.0, '2024-02-30', 'D', 'N'"},
+      {"32767, 2147483647, 1e300, 'no es fecha', 'E', 'N'"},
+      {"-32769, 2147483648, 3, '2024-02-29 24:00:00', 'F', 'N'"},
+  };
+  int employee = 90000000;
+  for (const Row& r : rows)
+    db.Run("INSERT INTO nm_contr (cod_empr, cod_empl, nro_cont, " + std::string(columns) + ") VALUES (1, " +
+           std::to_string(++employee) + ", '1', " + r.values + ")");
+  const std::string sql =
+      "select " + std::string(columns) + " from nm_contr where cod_empl > 90000000 order by cod_empl";
+  auto rs = db.Connect()->Fetch("DtsPNmContr", sql, {});
+  const auto stored = db.Rows(sql);
+  ASSERT_EQ(rs.RowCount(), stored.size());
+  const auto fetched = rs.Rows();
+  for (size_t r = 0; r < stored.size(); ++r)
+    for (size_t c = 0; c < rs.columns.size(); ++c) {
+      SCOPED_TRACE(rows[r].values);
+      SCOPED_TRACE(rs.columns[c].name);
+      const rtl::Variant want = srv::ToVariant(stored[r][c], {rs.columns[c].type, rs.columns[c].size});
+      EXPECT_EQ(fetched[r][c].Type(), want.Type());
+      EXPECT_EQ(fetched[r][c].DebugText(), want.DebugText());
+    }
 }
 
 TEST(Fetch, FixedWidthTextIsTheSameWithOrWithoutTrailingBlanks) {
