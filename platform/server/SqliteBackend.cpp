@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <any>
 #include <bit>
 #include <cstdint>
-#include <any>
 #include <filesystem>
 #include <memory>
 #include <unordered_map>
@@ -141,14 +141,14 @@ class Judged {
   PreparedEntry* previous_;
 };
 
-// A column's value read through its value object: one call to the engine's column interface
-// instead of one per accessor. The connection is opened without a mutex of its own, so the
-// unprotected value may be read directly.
 std::string_view TextOf(sqlite3_value* v) {
   auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
   return std::string_view(p ? p : "", static_cast<size_t>(sqlite3_value_bytes(v)));
 }
 
+// A column's value read through its value object: one call to the engine's column interface
+// instead of one per accessor. The connection is opened without a mutex of its own, so the
+// unprotected value may be read directly.
 SqlValueView ViewOf(sqlite3_value* v) {
   switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: return {SqlValueKind::Integer, sqlite3_value_int64(v), 0, {}};
