@@ -17,14 +17,17 @@ constexpr int64_t kMsPerDay = 86400000;
 // Day 0 of the scale (30 Dec 1899) counted from 1 Jan 1970.
 constexpr int64_t kEpochOffset = 25569;
 
-// Days since 1 Jan 1970 of a proleptic Gregorian date.
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const int64_t yoe = y - era * 400;
-  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
+// Days before each month of a common year.
+constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+// Day 0 of the scale counted from 1 Jan of year 1 as day 1.
+constexpr int64_t kScaleFromYear1 = 693594;
+
+// The scale's day number of a valid date (years 1..9999): whole years, then the year's days.
+int64_t DayNumber(int year, int month, int day, bool leap) {
+  const auto y = static_cast<unsigned>(year - 1);
+  const unsigned days = y * 365 + y / 4 - y / 100 + y / 400 + static_cast<unsigned>(kDaysBefore[month]) +
+                        (month > 2 && leap) + static_cast<unsigned>(day);
+  return static_cast<int64_t>(days) - kScaleFromYear1;
 }
 
 void CivilFromDays(int64_t z, int& y, int& m, int& d) {
@@ -270,14 +273,16 @@ namespace {
 // Called inside the library too (a fetch checks every stored date), where the exported
 // functions are not inlined.
 bool Leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-int MonthDays(int year, int month) {
+int MonthDays(int month, bool leap) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 0;
-  return month == 2 && Leap(year) ? 29 : kDays[month - 1];
+  return month == 2 && leap ? 29 : kDays[month - 1];
 }
-bool ValidDate(int year, int month, int day) {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= MonthDays(year, month);
+int MonthDays(int year, int month) { return MonthDays(month, Leap(year)); }
+bool ValidDate(int year, int month, int day, bool leap) {
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= MonthDays(month, leap);
 }
+bool ValidDate(int year, int month, int day) { return ValidDate(year, month, day, Leap(year)); }
 }  // namespace
 
 bool IsLeapYear(int year) { return Leap(year); }
@@ -286,8 +291,9 @@ int DaysInMonth(int year, int month) { return MonthDays(year, month); }
 bool IsValidDate(int year, int month, int day) { return ValidDate(year, month, day); }
 
 TDateTime EncodeDate(int year, int month, int day) {
-  if (!IsValidDate(year, month, day)) throw EConvertError("Invalid argument to date encode");
-  return TDateTime(static_cast<double>(DaysFromCivil(year, month, day) + kEpochOffset));
+  const bool leap = Leap(year);
+  if (!ValidDate(year, month, day, leap)) throw EConvertError("Invalid argument to date encode");
+  return TDateTime(static_cast<double>(DayNumber(year, month, day, leap)));
 }
 
 TDateTime EncodeTime(int hour, int min, int sec, int msec) {
@@ -302,11 +308,12 @@ TDateTime EncodeDateTime(int year, int month, int day, int hour, int min, int se
 }
 
 bool TryEncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec, TDateTime& out) {
-  if (!ValidDate(year, month, day) || hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 ||
+  const bool leap = Leap(year);
+  if (!ValidDate(year, month, day, leap) || hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59 ||
       msec < 0 || msec > 999)
     return false;
   const int64_t ms = ((static_cast<int64_t>(hour) * 60 + min) * 60 + sec) * 1000 + msec;
-  const double date = static_cast<double>(DaysFromCivil(year, month, day) + kEpochOffset);
+  const double date = static_cast<double>(DayNumber(year, month, day, leap));
   out = ms == 0 ? TDateTime(date) : Combine(date, static_cast<double>(ms) / kMsPerDay);
   return true;
 }

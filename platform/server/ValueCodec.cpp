@@ -136,13 +136,7 @@ constexpr uint64_t kTimeDigits = 0xFFFF00FFFF00FFFFULL, kTimeColons = 0x0000FF00
 constexpr uint64_t kColons = (uint64_t{':'} << 40) | (uint64_t{':'} << 16);
 constexpr uint64_t kMidnight = 0x30303A30303A3030ULL;  // "00:00:00"
 
-// Days before each month of a common year.
-constexpr int kDaysBefore[13] = {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-constexpr int kMonthDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-// Days from 1 Jan of year 1 (day 1) to day 0 of the date scale, 30 Dec 1899.
-constexpr int64_t kScaleDay0 = 693594;
-
-// "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS", both read at once; the encoding's checks and results.
+// "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS", both read at once; the encoding checks the numbers.
 bool ReadStoredDate(const char* p, bool withTime, rtl::TDateTime& out) {
   const uint64_t date = Word(p);
   if ((date & kDateDashes) != kDashes || !Digits(date, kDateDigits)) return false;
@@ -151,35 +145,20 @@ bool ReadStoredDate(const char* p, bool withTime, rtl::TDateTime& out) {
   // The four year digits at once: pairs of digits, then the pairs (the first digit lies lowest).
   uint64_t pairs = date & 0x0F0F0F0FULL;
   pairs = (pairs * 10 + (pairs >> 8)) & 0x00FF00FFULL;
-  const unsigned year = static_cast<unsigned>((pairs * 100 + (pairs >> 16)) & 0xFFFFULL);
-  const unsigned month = Byte(date, 5) * 10 + Byte(date, 6), day = d1 * 10 + d2;
-  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-  if (year == 0 || month - 1 > 11 || day == 0 || day > static_cast<unsigned>(kMonthDays[month] + (month == 2 && leap)))
-    return false;
-  const unsigned y = year - 1;
-  const double scaleDay = static_cast<double>(
-      static_cast<int64_t>(y * 365 + y / 4 - y / 100 + y / 400 + kDaysBefore[month] + (month > 2 && leap) + day) -
-      kScaleDay0);
-  unsigned ms = 0;
+  const auto year = static_cast<int>((pairs * 100 + (pairs >> 16)) & 0xFFFFULL);
+  const auto month = static_cast<int>(Byte(date, 5) * 10 + Byte(date, 6)), day = static_cast<int>(d1 * 10 + d2);
+  int h = 0, n = 0, s = 0;
   if (withTime) {
     if (p[10] != ' ') return false;
     const uint64_t time = Word(p + 11);
     if (time != kMidnight) {
       if ((time & kTimeColons) != kColons || !Digits(time, kTimeDigits)) return false;
-      const unsigned h = Byte(time, 0) * 10 + Byte(time, 1), n = Byte(time, 3) * 10 + Byte(time, 4),
-                     s = Byte(time, 6) * 10 + Byte(time, 7);
-      if (h > 23 || n > 59 || s > 59) return false;
-      ms = ((h * 60 + n) * 60 + s) * 1000;
+      h = static_cast<int>(Byte(time, 0) * 10 + Byte(time, 1));
+      n = static_cast<int>(Byte(time, 3) * 10 + Byte(time, 4));
+      s = static_cast<int>(Byte(time, 6) * 10 + Byte(time, 7));
     }
   }
-  if (ms == 0) {
-    out = rtl::TDateTime(scaleDay);
-  } else {
-    // As the encoding combines a date with a time: away from day 0 on either side.
-    const double time = static_cast<double>(ms) / 86400000.0;
-    out = rtl::TDateTime(scaleDay < 0 ? scaleDay - time : scaleDay + time);
-  }
-  return true;
+  return rtl::TryEncodeDateTime(year, month, day, h, n, s, 0, out);
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ TEST(DateScale, DayNumbersFromThe30thOfDecember1899) {
     DecodeDate(TDateTime(c.day), y, m, d);
     EXPECT_EQ((std::array{y, m, d}), (std::array{c.y, c.m, c.d})) << c.day;
   }
+  // Every day of the scale: decoding (its own algorithm) and encoding meet.
+  for (int day = -693593; day <= 2958465; ++day) {
+    int y, m, d;
+    DecodeDate(TDateTime(day), y, m, d);
+    ASSERT_EQ(EncodeDate(y, m, d).value, day) << y << "-" << m << "-" << d;
+  }
   EXPECT_EQ(DayOfWeek(TDateTime(0)), 7);       // a Saturday
   EXPECT_EQ(DayOfWeek(TDateTime(46382)), 7);
   EXPECT_EQ(DayOfWeek(TDateTime(-1)), 6);
