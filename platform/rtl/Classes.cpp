@@ -58,7 +58,8 @@ TPropValue::~TPropValue() = default;
 
 long long TPropValue::AsInt() const {
   if (kind == Kind::Int) return i;
-  if (kind == Kind::Float) return static_cast<long long>(f);
+  // A float is cut to its whole part; one beyond the integers (or not a number) is none.
+  if (kind == Kind::Float && f >= -0x1p63L && f < 0x1p63L) return static_cast<long long>(f);
   RaiseKind("an integer");
 }
 

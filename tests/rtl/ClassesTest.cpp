@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "rtl/Exceptions.h"
 #include "rtl/Properties.h"
 
@@ -147,6 +149,11 @@ TEST(PropValue, AccessorsRefuseTheWrongKind) {
   f.f = 2.75L;
   EXPECT_EQ(f.AsInt(), 2);
   EXPECT_EQ(f.AsFloat(), 2.75L);
+  for (long double beyond : {-1e21L, 0x1p63L, std::numeric_limits<long double>::quiet_NaN()}) {
+    TPropValue big = f;
+    big.f = beyond;
+    EXPECT_THROW(big.AsInt(), EConvertError) << static_cast<double>(beyond);
+  }
   TPropValue ident;
   ident.kind = TPropValue::Kind::Ident;
   ident.s = "true";
