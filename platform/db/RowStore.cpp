@@ -9,9 +9,6 @@ namespace {
 using rtl::Variant;
 using rtl::VarType;
 
-constexpr unsigned kInText = kTagInText;
-constexpr unsigned kAside = kTagAside;
-
 template <class T>
 void PutCell(unsigned char* cell, T v) {
   std::memcpy(cell, &v, sizeof v);
@@ -47,7 +44,7 @@ void TRowBuilder::LongText(std::string_view s) {
   PutCell<uint32_t>(cell, static_cast<uint32_t>(text_.size()));
   PutCell<uint32_t>(cell + 4, static_cast<uint32_t>(s.size()));
   text_.append(s);
-  head_[8 * count_ + at_++] = static_cast<unsigned char>(static_cast<unsigned>(VarType::String) | kInText << 4);
+  head_[8 * count_ + at_++] = static_cast<unsigned char>(static_cast<unsigned>(VarType::String) | kTagInText << 4);
 }
 
 void TRowBuilder::Other(const Variant& v) {
@@ -59,11 +56,11 @@ void TRowBuilder::Other(const Variant& v) {
     const long double x = v.AsExtended();
     PutCell<uint32_t>(cell, static_cast<uint32_t>(text_.size()));
     text_.append(reinterpret_cast<const char*>(&x), sizeof x);
-    tag |= kInText << 4;
+    tag |= kTagInText << 4;
   } else if (v.Type() == VarType::Array) {
     PutCell<uint32_t>(cell, static_cast<uint32_t>(aside_.size()));
     aside_.push_back(v);
-    tag |= kAside << 4;
+    tag |= kTagAside << 4;
   }
   head_[8 * count_ + at_++] = static_cast<unsigned char>(tag);
 }
